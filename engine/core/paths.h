@@ -1,0 +1,22 @@
+#pragma once
+/// Where player data and content live. The application fills these in from the command line
+/// (--data-dir, --content) or the platform defaults before the first scene loads.
+
+#include <filesystem>
+
+namespace engine {
+
+struct Paths {
+    /// The persistent data folder: preferences, the store's file. Created on first write.
+    std::filesystem::path dataFolder;
+    /// The read-only content folder: levels, catalogues, settings.
+    std::filesystem::path contentFolder;
+
+    /// $XDG_DATA_HOME/cardboard-rover, else ~/.local/share/cardboard-rover, else ./data.
+    static std::filesystem::path DefaultDataFolder();
+};
+
+/// The current context's paths.
+Paths& GetPaths();
+
+}  // namespace engine

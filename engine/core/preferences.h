@@ -1,0 +1,61 @@
+#pragma once
+/// The persistent key-value preferences store: int, float and text entries.
+///
+/// Changes are kept in memory and written at the end of the frame in which they were made (the frame
+/// loop calls Flush), atomically: a temporary file in the same folder is written, synced and renamed over
+/// the old one. A file that cannot be read as a preferences file is moved aside (".corrupt" suffix), one
+/// warning names it, and the store starts empty. A folder that cannot be written gives one error line and
+/// the store keeps working in memory.
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <variant>
+
+namespace engine {
+
+class Preferences {
+public:
+    static constexpr const char* FILE_NAME = "preferences.json";
+
+    /// Binds the store to `folder`/preferences.json and loads it. Without a call the store is memory-only.
+    void Open(const std::filesystem::path& folder);
+    bool IsOpen() const { return !file_.empty(); }
+    const std::filesystem::path& File() const { return file_; }
+
+    void SetInt(const std::string& key, std::int32_t value);
+    void SetFloat(const std::string& key, float value);
+    void SetString(const std::string& key, const std::string& value);
+    /// The entry's value, or `fallback` when there is none or it holds another type.
+    std::int32_t GetInt(const std::string& key, std::int32_t fallback = 0) const;
+    float GetFloat(const std::string& key, float fallback = 0.0f) const;
+    std::string GetString(const std::string& key, const std::string& fallback = {}) const;
+    /// The entry's value only when it exists and holds exactly this type.
+    std::optional<std::int32_t> TryGetInt(const std::string& key) const;
+    std::optional<float> TryGetFloat(const std::string& key) const;
+    std::optional<std::string> TryGetString(const std::string& key) const;
+
+    bool HasKey(const std::string& key) const { return entries_.contains(key); }
+    void DeleteKey(const std::string& key);
+    void DeleteAll();
+
+    /// Writes pending changes now. Called by the frame loop at the end of every frame.
+    void Flush();
+    bool HasPendingChanges() const { return dirty_; }
+
+    using Value = std::variant<std::int32_t, float, std::string>;
+    const std::map<std::string, Value>& Entries() const { return entries_; }
+
+private:
+    void Load();
+    void Changed() { dirty_ = true; }
+
+    std::filesystem::path file_;
+    std::map<std::string, Value> entries_;
+    bool dirty_ = false;
+    bool writeFailureReported_ = false;
+};
+
+}  // namespace engine

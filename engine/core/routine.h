@@ -1,0 +1,75 @@
+#pragma once
+/// Routines: C++20 coroutines resumed once per frame by the world, after the OnUpdate call-ins.
+///
+///     engine::Routine Blink(Lamp& lamp) {
+///         for (;;) {
+///             lamp.Toggle();
+///             co_await engine::WaitForSeconds{0.5f};
+///         }
+///     }
+///     behaviour.StartRoutine(Blink(lamp));
+///
+/// A routine runs at once up to its first wait. Waits: NextFrame (resume next frame), WaitForSeconds
+/// (scaled time), WaitForSecondsRealtime (unscaled time), WaitUntil (a condition checked every frame).
+/// Starting a routine allocates its frame; resuming one allocates nothing.
+
+#include <coroutine>
+#include <cstdint>
+#include <functional>
+#include <utility>
+
+namespace engine {
+
+using RoutineId = std::uint32_t;
+
+struct NextFrame {};
+struct WaitForSeconds {
+    float seconds;
+};
+struct WaitForSecondsRealtime {
+    float seconds;
+};
+struct WaitUntil {
+    std::function<bool()> condition;
+};
+
+class Routine {
+public:
+    enum class WaitKind { None, NextFrame, ScaledTime, UnscaledTime, Condition };
+
+    struct promise_type {
+        WaitKind waitKind = WaitKind::None;
+        double resumeAt = 0.0;
+        std::function<bool()> condition;
+
+        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        std::suspend_always initial_suspend() noexcept { return {}; }
+        std::suspend_always final_suspend() noexcept { return {}; }
+        void return_void() {}
+        void unhandled_exception();
+
+        std::suspend_always await_transform(NextFrame);
+        std::suspend_always await_transform(WaitForSeconds wait);
+        std::suspend_always await_transform(WaitForSecondsRealtime wait);
+        std::suspend_always await_transform(WaitUntil wait);
+    };
+
+    Routine() = default;
+    Routine(Routine&& other) noexcept : handle_(std::exchange(other.handle_, nullptr)) {}
+    Routine& operator=(Routine&& other) noexcept;
+    Routine(const Routine&) = delete;
+    Routine& operator=(const Routine&) = delete;
+    ~Routine();
+
+    bool Valid() const { return static_cast<bool>(handle_); }
+    bool Done() const { return !handle_ || handle_.done(); }
+    /// Whether the wait it is suspended on is over at these times (scaled and unscaled seconds).
+    bool ReadyToResume(double scaledNow, double unscaledNow) const;
+    void Resume() { handle_.resume(); }
+
+private:
+    explicit Routine(std::coroutine_handle<promise_type> handle) : handle_(handle) {}
+    std::coroutine_handle<promise_type> handle_;
+};
+
+}  // namespace engine

@@ -1,0 +1,43 @@
+#pragma once
+/// Facts about the screen the game is shown on. The backend fills them in; on a headless run they come
+/// from --size and stay put.
+
+namespace engine {
+
+class Screen {
+public:
+    static constexpr int NEVER_SLEEP = -1;
+    static constexpr int SYSTEM_SETTING = -2;
+
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    /// Dots per inch of the display (0 when unknown).
+    float Dpi() const { return dpi_; }
+    /// Refresh rate of the display in hertz.
+    int RefreshRate() const { return refreshRate_; }
+    /// Frames per second the loop aims for; -1 lets the platform decide (vsync).
+    int TargetFrameRate() const { return targetFrameRate_; }
+    void SetTargetFrameRate(int framesPerSecond) { targetFrameRate_ = framesPerSecond; }
+    /// Seconds before the display may sleep, or NEVER_SLEEP / SYSTEM_SETTING.
+    int SleepTimeout() const { return sleepTimeout_; }
+    void SetSleepTimeout(int timeout) { sleepTimeout_ = timeout; }
+    float Aspect() const { return height_ > 0 ? static_cast<float>(width_) / static_cast<float>(height_) : 1.0f; }
+
+    /// Set by the backend (or a test) when the window or display changes.
+    void SetSize(int width, int height) {
+        width_ = width;
+        height_ = height;
+    }
+    void SetDpi(float dpi) { dpi_ = dpi; }
+    void SetRefreshRate(int hertz) { refreshRate_ = hertz; }
+
+private:
+    int width_ = 1080;
+    int height_ = 1920;
+    float dpi_ = 0.0f;
+    int refreshRate_ = 60;
+    int targetFrameRate_ = -1;
+    int sleepTimeout_ = SYSTEM_SETTING;
+};
+
+}  // namespace engine

@@ -1,0 +1,18 @@
+add_library(engine STATIC
+  core/context.cpp
+  core/frame_loop.cpp
+  core/log.cpp
+  core/math.cpp
+  core/object.cpp
+  core/paths.cpp
+  core/preferences.cpp
+  core/random.cpp
+  core/routine.cpp
+  core/scene_manager.cpp
+  core/templates.cpp
+  core/time.cpp
+  core/transform.cpp
+  core/world.cpp
+)
+target_include_directories(engine PUBLIC ${PROJECT_SOURCE_DIR})
+target_link_libraries(engine PUBLIC glm::glm nlohmann_json::nlohmann_json PRIVATE cr_options)
