@@ -1,0 +1,74 @@
+#include "engine/platform/application.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/core/context.h"
+#include "engine/platform/frame_capture.h"
+
+namespace engine {
+
+Application::Application(Context& context, const BackendOptions& options)
+    : context_(context), options_(options), backend_(CreateBackend(options)) {}
+
+Application::~Application() = default;
+
+bool Application::Open() {
+    if (!(options_.fixedFrameTime > 0.0f) || !std::isfinite(options_.fixedFrameTime)) {
+        GetLog().Error("[Application]: the fixed frame time must be a positive number of seconds, not " +
+                       std::to_string(options_.fixedFrameTime));
+        return false;
+    }
+    if (!options_.screenshot.empty() && !backend_->Capture()) {
+        GetLog().Error("[Application]: --screenshot '" + options_.screenshot.string() +
+                       "' needs a drawn frame and a headless run draws none; leave out --headless and set "
+                       "SDL_VIDEODRIVER=offscreen to draw without a display");
+        return false;
+    }
+    open_ = backend_->Open(context_.screen);
+    return open_;
+}
+
+bool Application::DispatchEvents() {
+    bool running = true;
+    PlatformEvent event;
+    while (backend_->PollEvent(event)) {
+        switch (event.type) {
+            case PlatformEvent::Type::Quit:
+                running = false;
+                break;
+            case PlatformEvent::Type::FocusChanged:
+                context_.world.BroadcastFocus(event.focused);
+                break;
+        }
+    }
+    return running;
+}
+
+int Application::Run(int frames) {
+    if (!open_ && !Open())
+        return EXIT_FAILED;
+    const bool wantScreenshot = !options_.screenshot.empty();
+    bool captured = false;
+    for (int frame = 0; frames <= 0 || frame < frames; ++frame) {
+        if (!DispatchEvents())
+            break;
+        const float seconds = backend_->NextFrameTime(context_.screen);
+        backend_->BeginFrame();
+        context_.loop.RunFrame(seconds);
+        // A run until quit cannot know its last frame ahead, so it keeps the latest one.
+        const bool capture = wantScreenshot && (frames <= 0 || frame == frames - 1);
+        backend_->EndFrame(capture);
+        captured = captured || capture;
+    }
+    if (!wantScreenshot)
+        return EXIT_OK;
+    if (!captured) {
+        GetLog().Error("[Application]: no screenshot written to '" + options_.screenshot.string() +
+                       "': the run ended before its last frame was drawn");
+        return EXIT_FAILED;
+    }
+    return backend_->Capture()->WritePng(options_.screenshot) ? EXIT_OK : EXIT_FAILED;
+}
+
+}  // namespace engine

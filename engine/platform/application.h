@@ -1,0 +1,54 @@
+#pragma once
+/// The runner: opens a backend, then per frame hands the backend's events to the engine and runs one
+/// engine frame with the backend's frame time (measured on a window, fixed when headless). It owns
+/// nothing of the game; the app registers its scenes on the context and then calls Run.
+///
+///     engine::Context context;
+///     ... register scenes, load the first one ...
+///     engine::Application app(context, options);
+///     return app.Run(frames);
+
+#include <memory>
+
+#include "engine/platform/backend.h"
+
+namespace engine {
+
+class Context;
+
+class Application {
+public:
+    static constexpr int EXIT_OK = 0;
+    /// No display or GL context, bad backend options, or a screenshot that could not be written.
+    static constexpr int EXIT_FAILED = 2;
+
+    /// Makes the backend the options ask for; nothing opens until Run.
+    Application(Context& context, const BackendOptions& options);
+    ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    /// Runs `frames` frames, or until a quit event when `frames` <= 0 (a window closing, or RequestQuit).
+    /// Opens the backend on the first call; later calls go on from where the last one stopped. Writes the
+    /// screenshot, if the options ask for one, from the last frame run. Returns EXIT_OK or EXIT_FAILED
+    /// (with one error line saying why).
+    int Run(int frames = 0);
+
+    /// Ends the run before the next frame (from game code or a test).
+    void RequestQuit() { backend_->Post(PlatformEvent::MakeQuit()); }
+
+    /// The backend, for posting events (Backend::Post) as tests and input playback do.
+    Backend& GetBackend() { return *backend_; }
+
+private:
+    bool Open();
+    /// Hands every waiting event to the engine; false once a quit arrived.
+    bool DispatchEvents();
+
+    Context& context_;
+    BackendOptions options_;
+    std::unique_ptr<Backend> backend_;
+    bool open_ = false;
+};
+
+}  // namespace engine

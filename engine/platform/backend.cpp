@@ -1,0 +1,25 @@
+#include "engine/platform/backend.h"
+
+#include "engine/platform/headless_backend.h"
+#include "engine/platform/window_backend.h"
+
+namespace engine {
+
+bool Backend::PollEvent(PlatformEvent& event) {
+    if (nextPosted_ < posted_.size()) {
+        event = posted_[nextPosted_++];
+        return true;
+    }
+    // Emptied without giving back the storage, so posting stays allocation-free once warm.
+    posted_.clear();
+    nextPosted_ = 0;
+    return PollPlatformEvent(event);
+}
+
+std::unique_ptr<Backend> CreateBackend(const BackendOptions& options) {
+    if (options.headless)
+        return std::make_unique<HeadlessBackend>(options);
+    return std::make_unique<WindowBackend>(options);
+}
+
+}  // namespace engine

@@ -1,0 +1,8 @@
+target_sources(engine PRIVATE
+  platform/application.cpp
+  platform/backend.cpp
+  platform/frame_capture.cpp
+  platform/headless_backend.cpp
+  platform/window_backend.cpp
+)
+target_link_libraries(engine PUBLIC SDL2::SDL2 PkgConfig::EPOXY PRIVATE cr_stb)

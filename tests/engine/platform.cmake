@@ -1,0 +1,5 @@
+cr_add_test_suite(platform_tests
+  SOURCES
+    platform_headless_tests.cpp
+    platform_window_tests.cpp
+  LIBS engine cr_stb)
