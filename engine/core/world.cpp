@@ -31,10 +31,6 @@ void World::ReleaseSlot(std::uint32_t slot) {
     freeSlots_.push_back(slot);
 }
 
-bool World::IsAlive(std::uint32_t slot, std::uint32_t generation) const {
-    return slot < slots_.size() && slots_[slot].used && slots_[slot].generation == generation;
-}
-
 void World::Register(Object& object) {
     object.slot_ = AllocateSlot();
     object.generation_ = slots_[object.slot_].generation;
@@ -142,7 +138,7 @@ void World::RunCreationCallIns(Behaviour& behaviour) {
 
 void World::EnableNow(Behaviour& behaviour) {
     behaviour.live_ = true;
-    tickAdds_.push_back(&behaviour);
+    if (behaviour.ticks_ != TickNone) tickAdds_.push_back(&behaviour);
     if (!behaviour.started_ && !behaviour.startQueued_) {
         behaviour.startQueued_ = true;
         startQueue_.emplace_back(&behaviour);
@@ -170,15 +166,21 @@ void World::OnEnabledChanged(Behaviour& behaviour) {
     if (!behaviour.enabled_ && behaviour.live_) DisableNow(behaviour);
 }
 
+void World::BeginBuild() {
+    if (buildDepth_++ == 0) buildStarts_.push_back(builtBehaviours_.size());
+}
+
 void World::EndBuild() {
     if (buildDepth_ == 0 || --buildDepth_ > 0) return;
-    // Call-ins may open builds of their own (a behaviour copying a template in OnCreate); those append
-    // to the list, and the index loop reaches them.
-    for (std::size_t i = 0; i < builtBehaviours_.size(); ++i) {
+    const std::size_t start = buildStarts_.back();
+    buildStarts_.pop_back();
+    // A call-in below may open and close a build of its own; it handles the entries it appends and
+    // trims them again, so this loop only ever sees its own.
+    for (std::size_t i = start; i < builtBehaviours_.size(); ++i) {
         Behaviour& behaviour = *builtBehaviours_[i];
         if (!behaviour.destroyRequested_ && behaviour.GetObject().activeInHierarchy_) RunCreationCallIns(behaviour);
     }
-    builtBehaviours_.clear();
+    builtBehaviours_.resize(start);
 }
 
 // ---- ticks ---------------------------------------------------------------------------------------
@@ -205,11 +207,18 @@ void World::MergeTickAdds() {
 }
 
 void World::RemoveFromTicks(Behaviour& behaviour) {
-    for (auto* list : {&update_, &physics_, &late_, &tickAdds_}) {
-        for (Behaviour*& entry : *list) {
+    // Switching pooled objects on and off is frequent: behaviours that tick nothing cost nothing here,
+    // and the others only search the lists they are in.
+    if (behaviour.ticks_ == TickNone) return;
+    const auto erase = [&](std::vector<Behaviour*>& list) {
+        for (Behaviour*& entry : list) {
             if (entry == &behaviour) entry = nullptr;
         }
-    }
+    };
+    erase(tickAdds_);
+    if (behaviour.ticks_ & TickUpdate) erase(update_);
+    if (behaviour.ticks_ & TickPhysicsStep) erase(physics_);
+    if (behaviour.ticks_ & TickLateUpdate) erase(late_);
     ticksHaveHoles_ = true;
 }
 

@@ -32,7 +32,9 @@ public:
     Object* CreateObject(std::string name, Object* parent);
     void RequestDestroy(Object* object);
     void RequestDestroy(Component* component);
-    bool IsAlive(std::uint32_t slot, std::uint32_t generation) const;
+    bool IsAlive(std::uint32_t slot, std::uint32_t generation) const {
+        return slot < slots_.size() && slots_[slot].used && slots_[slot].generation == generation;
+    }
 
     /// Root objects in creation order.
     const std::vector<Object*>& Roots() const { return roots_; }
@@ -42,9 +44,11 @@ public:
     int ObjectCount() const { return objectCount_; }
 
     /// While a build is open, behaviours added to objects wait for the outermost EndBuild to be created.
-    void BeginBuild() { ++buildDepth_; }
-    /// Closes a build; the outermost one creates and enables, in the order they were added, every waiting
-    /// behaviour whose object is active in the hierarchy.
+    void BeginBuild();
+    /// Closes a build; the outermost one creates and enables, in the order they were added, every
+    /// behaviour it made whose object is active in the hierarchy. A build opened by one of those call-ins
+    /// (a template copied in OnCreate) is a build of its own: its copy is created at once, and the rest of
+    /// the outer build still waits its turn.
     void EndBuild();
     bool Building() const { return buildDepth_ > 0; }
 
@@ -116,6 +120,7 @@ private:
     int routineDepth_ = 0;
     int buildDepth_ = 0;
     std::vector<Behaviour*> builtBehaviours_;
+    std::vector<std::size_t> buildStarts_;  // where each running outermost build begins in builtBehaviours_
     std::uint64_t nextSequence_ = 1;
     int objectCount_ = 0;
     bool shuttingDown_ = false;

@@ -81,6 +81,35 @@ TEST_F(Lifecycle, AllCreationCallInsOfABuildRunBeforeAnyStart) {
     EXPECT_EQ(journal, (Journal{"a.create", "a.enable", "b.create", "b.enable", "a.start", "b.start"}));
 }
 
+class PoolLike : public engine::Behaviour {
+public:
+    explicit PoolLike(Journal& journal) : journal_(journal) {}
+
+protected:
+    void OnCreate() override {
+        journal_.push_back("pool.create");
+        Object* copy = engine::Context::Current().templates.Get("copy").Instantiate();
+        copy->SetActive(false);
+    }
+
+private:
+    Journal& journal_;
+};
+
+TEST_F(Lifecycle, ACopyMadeInsideACreationCallInIsCreatedAtOnceWithoutRushingTheRestOfTheScene) {
+    context.templates.Register("copy", [&] {
+        Object* copy = Object::Create("copy");
+        copy->AddComponent<CallInRecorder>(journal, "copy", engine::TickNone);
+        return copy;
+    });
+    context.world.BeginBuild();
+    Object::Create("pool")->AddComponent<PoolLike>(journal);
+    Object::Create("later")->AddComponent<CallInRecorder>(journal, "later", engine::TickNone);
+    context.world.EndBuild();
+    EXPECT_EQ(journal, (Journal{"pool.create", "copy.create", "copy.enable", "copy.disable", "later.create",
+                                "later.enable"}));
+}
+
 TEST_F(Lifecycle, DestructionIsDeferredToTheEndOfTheFrameAndRefsNoticeIt) {
     Object* parent = Object::Create("parent");
     Object* child = Object::Create("child", parent);
