@@ -1,5 +1,6 @@
 add_library(engine STATIC
   core/context.cpp
+  core/curve.cpp
   core/frame_loop.cpp
   core/log.cpp
   core/math.cpp

@@ -1,0 +1,172 @@
+// Parsing a content document and the checks that look at the whole document rather than one field.
+//
+// JSON lets an object name a key twice and nlohmann keeps only the last; an author who pastes a block
+// and forgets to rename a key would lose a value without a word. The parser callback below follows the
+// path of every key as the text is read and reports the repeats, so they are listed like any other error.
+
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <utility>
+
+#include "engine/content/content_file_state.h"
+#include "engine/content/content_reader.h"
+
+namespace engine {
+namespace {
+
+using nlohmann::json;
+
+// Follows the parser through the document, so that a repeated key can be named by its path.
+class DuplicateKeyFinder {
+public:
+    explicit DuplicateKeyFinder(ContentFileState& file) : file_(file) {}
+
+    bool operator()(int /*depth*/, json::parse_event_t event, json& parsed) {
+        switch (event) {
+            case json::parse_event_t::object_start:
+                frames_.push_back({false, 0, {}, {}});
+                break;
+            case json::parse_event_t::array_start:
+                frames_.push_back({true, 0, {}, {}});
+                break;
+            case json::parse_event_t::key: {
+                Frame& top = frames_.back();
+                top.key = parsed.get<std::string>();
+                if (!top.keys.insert(top.key).second) file_.AddError(CurrentPath(), "field appears twice");
+                break;
+            }
+            case json::parse_event_t::value:
+                EndOfElement();
+                break;
+            case json::parse_event_t::object_end:
+            case json::parse_event_t::array_end:
+                frames_.pop_back();
+                EndOfElement();
+                break;
+        }
+        return true;
+    }
+
+private:
+    struct Frame {
+        bool isArray;
+        std::size_t index;
+        std::string key;
+        std::set<std::string> keys;
+    };
+
+    void EndOfElement() {
+        if (!frames_.empty() && frames_.back().isArray) ++frames_.back().index;
+    }
+
+    std::string CurrentPath() const {
+        std::string path;
+        for (const Frame& frame : frames_) {
+            if (frame.isArray) {
+                path += "[" + std::to_string(frame.index) + "]";
+            } else {
+                if (!path.empty()) path += ".";
+                path += frame.key;
+            }
+        }
+        return path;
+    }
+
+    ContentFileState& file_;
+    std::vector<Frame> frames_;
+};
+
+// nlohmann prefixes its messages with "[json.exception.parse_error.101] "; the reader needs no code.
+std::string WithoutExceptionTag(std::string message) {
+    if (!message.empty() && message.front() == '[') {
+        const std::size_t end = message.find("] ");
+        if (end != std::string::npos) message.erase(0, end + 2);
+    }
+    return message;
+}
+
+void ParseInto(ContentFileState& state, std::string_view text) {
+    try {
+        state.document = json::parse(text, DuplicateKeyFinder(state));
+        state.parsed = true;
+    } catch (const json::exception& failure) {
+        state.document = json();
+        state.AddError({}, "is not valid JSON: " + WithoutExceptionTag(failure.what()));
+    }
+}
+
+void ReportUnknownIn(ContentFileState& state, const json& value, const std::string& path) {
+    if (value.is_object()) {
+        const bool checked = state.objectsRead.contains(&value);
+        for (const auto& [key, member] : value.items()) {
+            const std::string memberPath = path.empty() ? key : path + "." + key;
+            if (checked && !state.membersRead.contains(&member)) {
+                state.AddError(memberPath, "unknown field");
+                continue;
+            }
+            ReportUnknownIn(state, member, memberPath);
+        }
+    } else if (value.is_array()) {
+        for (std::size_t i = 0; i < value.size(); ++i) {
+            ReportUnknownIn(state, value[i], path + "[" + std::to_string(i) + "]");
+        }
+    }
+}
+
+}  // namespace
+
+ContentFile::ContentFile(std::unique_ptr<ContentFileState> state) : state_(std::move(state)) {}
+ContentFile::ContentFile(ContentFile&&) noexcept = default;
+ContentFile& ContentFile::operator=(ContentFile&&) noexcept = default;
+ContentFile::~ContentFile() = default;
+
+ContentFile ContentFile::Load(const std::filesystem::path& path) {
+    auto state = std::make_unique<ContentFileState>();
+    state->name = path.generic_string();
+    std::error_code ignored;
+    std::ifstream in;
+    if (!std::filesystem::is_directory(path, ignored)) in.open(path, std::ios::binary);
+    if (!in.is_open()) {
+        state->AddError({}, "cannot be opened");
+        return ContentFile(std::move(state));
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (in.bad()) {
+        state->AddError({}, "cannot be read");
+        return ContentFile(std::move(state));
+    }
+    ParseInto(*state, text.str());
+    return ContentFile(std::move(state));
+}
+
+ContentFile ContentFile::Parse(std::string name, std::string_view text) {
+    auto state = std::make_unique<ContentFileState>();
+    state->name = std::move(name);
+    ParseInto(*state, text);
+    return ContentFile(std::move(state));
+}
+
+const std::string& ContentFile::Name() const {
+    return state_->name;
+}
+
+bool ContentFile::Parsed() const {
+    return state_->parsed;
+}
+
+ContentNode ContentFile::Root() const {
+    return ContentNode(state_.get(), state_->parsed ? &state_->document : nullptr, {});
+}
+
+void ContentFile::ReportUnknownFields() {
+    if (state_->parsed) ReportUnknownIn(*state_, state_->document, {});
+}
+
+const std::vector<std::string>& ContentFile::Errors() const {
+    return state_->errors;
+}
+
+}  // namespace engine

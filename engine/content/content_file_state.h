@@ -1,0 +1,37 @@
+#pragma once
+/// What a ContentFile and its nodes share: the document, its errors and which values have been read.
+/// Private to engine/content.
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+#include <unordered_set>
+#include <vector>
+
+namespace engine {
+
+struct ContentFileState {
+    std::string name;
+    nlohmann::json document;
+    bool parsed = false;
+    std::vector<std::string> errors;
+    /// Objects in which some field was looked up: their other members are checked for typos.
+    std::unordered_set<const nlohmann::json*> objectsRead;
+    /// Member values whose key was looked up.
+    std::unordered_set<const nlohmann::json*> membersRead;
+    /// Values already reported for having the wrong type, so each is reported once.
+    std::unordered_set<const nlohmann::json*> typeReported;
+
+    void AddError(std::string_view path, std::string_view message) {
+        std::string line = name;
+        line += ": ";
+        if (!path.empty()) {
+            line += path;
+            line += ": ";
+        }
+        line += message;
+        errors.push_back(std::move(line));
+    }
+};
+
+}  // namespace engine

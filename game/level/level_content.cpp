@@ -1,0 +1,150 @@
+#include "game/level/level_content.h"
+
+#include <algorithm>
+#include <functional>
+#include <map>
+
+#include "engine/content/content_reader.h"
+#include "game/level/level_records_reader.h"
+
+namespace game {
+namespace {
+
+using engine::ContentFile;
+using engine::ContentNode;
+
+// Names become file names, so they may not climb out of their folder or hide behind odd characters.
+bool IsValidName(const std::string& name) {
+    return !name.empty() && std::all_of(name.begin(), name.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
+               c == '_';
+    });
+}
+
+class ContentLoad {
+public:
+    ContentLoad(std::filesystem::path contentDir, const engine::Templates* templates)
+        : dir_(std::move(contentDir)) {
+        catalogue_.templates = templates;
+    }
+
+    LevelContent Run() {
+        ContentFile databaseFile = ContentFile::Load(dir_ / LEVEL_DATABASE_FILE);
+        const ContentNode root = databaseFile.Root();
+        ForEachFile(root, "roverParts", "parts", 0,
+                    [this](const std::string& name, const ContentNode& entry,
+                           const std::filesystem::path& path) { AddPart(name, entry, path); });
+        ForEachFile(root, "prop", "props", 0,
+                    [this](const std::string& name, const ContentNode& entry,
+                           const std::filesystem::path& path) { AddProp(name, entry, path); });
+        ForEachFile(root, "levels", "levels", 1,
+                    [this](const std::string& name, const ContentNode&, const std::filesystem::path& path) {
+                        AddLevel(name, path);
+                    });
+        for (const ContentNode& name : root.ArrayOrEmpty("slotNames")) {
+            result_.database.slotNames.push_back(name.AsString(engine::Text::MayBeEmpty));
+        }
+        for (const ContentNode& preset : root.ArrayOrEmpty("allowedSlotsArray")) {
+            LevelDatabase::IntArray slots;
+            for (const ContentNode& slot : preset.Array("slots"))
+                slots.slots.push_back(slot.AsInt({.min = 0}));
+            result_.database.allowedSlotsArray.push_back(std::move(slots));
+        }
+        databaseFile.ReportUnknownFields();
+        result_.errors.insert(result_.errors.begin(), databaseFile.Errors().begin(),
+                              databaseFile.Errors().end());
+        return std::move(result_);
+    }
+
+private:
+    using FileReader =
+        std::function<void(const std::string&, const ContentNode&, const std::filesystem::path&)>;
+
+    // Walks one list of names in the database; each valid, first-listed name whose file exists is read.
+    void ForEachFile(const ContentNode& root, std::string_view key, const char* folder, std::size_t minCount,
+                     const FileReader& read) {
+        std::map<std::string, std::size_t> firstAt;
+        const std::vector<ContentNode> entries = root.Array(key, minCount);
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            const ContentNode& entry = entries[i];
+            const std::string name = entry.AsString();
+            if (!entry.Exists() || name.empty()) continue;
+            if (!IsValidName(name)) {
+                entry.Error("\"" + name + "\" is not a valid name: use letters, digits, '-' and '_'");
+                continue;
+            }
+            // Playing a level twice in the order is allowed; a part or prop file listed twice is a slip.
+            const auto [first, fresh] = firstAt.emplace(name, i);
+            if (!fresh && key != "levels") {
+                entry.Error("\"" + name + "\" is listed twice (first at " + std::string(key) + "[" +
+                            std::to_string(first->second) + "])");
+                continue;
+            }
+            const std::filesystem::path path = dir_ / folder / (name + ".json");
+            if (!std::filesystem::is_regular_file(path)) {
+                entry.Error("no file " + path.generic_string());
+                if (key == "roverParts") catalogue_.parts.emplace(name, nullptr);
+                continue;
+            }
+            read(name, entry, path);
+        }
+    }
+
+    void AddPart(const std::string& name, const ContentNode&, const std::filesystem::path& path) {
+        ContentFile file = ContentFile::Load(path);
+        std::optional<RoverPart> read = ReadRoverPart(file.Root(), name, catalogue_.templates);
+        Keep(file);
+        if (!read) {
+            catalogue_.parts.emplace(name, nullptr);
+            return;
+        }
+        auto part = std::make_shared<const RoverPart>(std::move(*read));
+        result_.database.roverParts.push_back(part);
+        catalogue_.parts.emplace(name, part);
+    }
+
+    void AddProp(const std::string& name, const ContentNode& entry, const std::filesystem::path& path) {
+        ContentFile file = ContentFile::Load(path);
+        const std::optional<Prop> prop = ReadProp(file.Root(), catalogue_.templates);
+        Keep(file);
+        if (!prop) return;
+        const auto [first, fresh] = propKindAt_.emplace(prop->type, entry.Path());
+        if (!fresh) {
+            entry.Error("\"" + name + "\" is a second entry for the prop kind \"" + ItemName(prop->type) +
+                        "\" (first at " + first->second + ")");
+            return;
+        }
+        result_.database.prop.push_back(*prop);
+        catalogue_.propKinds.insert(prop->type);
+    }
+
+    // Levels come last, so that everything they name is known.
+    void AddLevel(const std::string& name, const std::filesystem::path& path) {
+        ContentFile file = ContentFile::Load(path);
+        result_.database.levels.push_back(ReadLevel(file.Root(), name, catalogue_));
+        Keep(file);
+    }
+
+    void Keep(ContentFile& file) {
+        file.ReportUnknownFields();
+        result_.errors.insert(result_.errors.end(), file.Errors().begin(), file.Errors().end());
+    }
+
+    std::filesystem::path dir_;
+    LevelCatalogue catalogue_;
+    std::map<Item, std::string> propKindAt_;
+    LevelContent result_;
+};
+
+}  // namespace
+
+LevelContent LoadLevelContent(const std::filesystem::path& contentDir, const engine::Templates* templates) {
+    return ContentLoad(contentDir, templates).Run();
+}
+
+std::vector<std::string> CheckContent(const std::filesystem::path& contentDir,
+                                      const engine::Templates* templates) {
+    return LoadLevelContent(contentDir, templates).errors;
+}
+
+}  // namespace game

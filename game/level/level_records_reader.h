@@ -1,0 +1,46 @@
+#pragma once
+/// Reading one part, prop or level file into its record. Used by LoadLevelContent; each reader checks
+/// the fields of its own file and reports through the nodes it is given.
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+
+#include "engine/content/content_reader.h"
+#include "game/level/level_records.h"
+
+namespace engine {
+class Templates;
+}
+
+namespace game {
+
+/// What the database lists, for the records that refer to it by name.
+struct LevelCatalogue {
+    /// Part kinds by name; a null entry is listed in the database but its file is missing, so names of it
+    /// are not reported again.
+    std::map<std::string, std::shared_ptr<const RoverPart>, std::less<>> parts;
+    std::set<Item> propKinds;
+    /// When set, template names must be registered here.
+    const engine::Templates* templates = nullptr;
+};
+
+/// The prop kind a string node spells, or nothing (reported) when it spells none.
+std::optional<Item> ReadItem(const engine::ContentNode& node);
+
+/// Reports a template name that `templates` (when given) does not know.
+void CheckTemplateName(const engine::ContentNode& node, const std::string& name,
+                       const engine::Templates* templates);
+
+/// The part record, or nothing when its type cannot be read (the other fields are still checked).
+std::optional<RoverPart> ReadRoverPart(const engine::ContentNode& root, std::string name,
+                                       const engine::Templates* templates);
+
+/// The prop record, or nothing when its kind cannot be read (the other fields are still checked).
+std::optional<Prop> ReadProp(const engine::ContentNode& root, const engine::Templates* templates);
+
+Level ReadLevel(const engine::ContentNode& root, std::string name, const LevelCatalogue& catalogue);
+
+}  // namespace game
