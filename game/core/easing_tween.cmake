@@ -1,0 +1,15 @@
+# The easing curves and the tween scheduler with its cases and target operations.
+cr_add_library(game_core_tween
+  SOURCES
+    ease.cpp
+    tween.cpp
+    tween_callback.cpp
+    tween_case.cpp
+    tween_case_collection.cpp
+    tween_case_kinds.cpp
+    tween_list.cpp
+    tween_look_cases.cpp
+    tween_path_cases.cpp
+    tween_scale_cases.cpp
+    tween_transform.cpp
+  DEPS engine)

@@ -1,0 +1,134 @@
+#include "game/core/tween_list.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/core/log.h"
+
+namespace game {
+
+void TweenList::Resize(std::size_t length) {
+    tweens.resize(length);
+    // One kill per listed case at most, so a killing list this long never grows during a tick.
+    killingTweens.reserve(length);
+}
+
+void TweenList::Init(int length) {
+    Resize(std::max<std::size_t>(static_cast<std::size_t>(std::max(length, 0)),
+                                 static_cast<std::size_t>(maxActiveLookupID + 1)));
+}
+
+void TweenList::Add(std::shared_ptr<TweenCase> tween) {
+    if (count >= static_cast<int>(tweens.size())) {
+        Resize(tweens.size() + GROWTH);
+        engine::GetLog().Warning("[Tween]: The amount of the tweens (" + std::string(name_) +
+                                 ") was adjusted. Current size - " + std::to_string(tweens.size()) +
+                                 ". Change the default amount to prevent performance leak!");
+    }
+    if (requiresActiveReorganization) Reorganize();
+
+    TweenCase& added = *tween;
+    added.isActive = true;
+    added.listedType_ = static_cast<int>(type_);
+    maxActiveLookupID = count;
+    added.activeId = count;
+    tweens[static_cast<std::size_t>(count)] = std::move(tween);
+    ++count;
+    hasActiveTweens = true;
+}
+
+void TweenList::MarkForKilling(TweenCase& tween) {
+    killingTweens.push_back(&tween);
+}
+
+void TweenList::Reorganize() {
+    if (count == 0) {
+        maxActiveLookupID = -1;
+        reorganizeFromID = -1;
+        requiresActiveReorganization = false;
+        return;
+    }
+    if (reorganizeFromID == maxActiveLookupID) {
+        maxActiveLookupID = reorganizeFromID - 1;
+        reorganizeFromID = -1;
+        requiresActiveReorganization = false;
+        return;
+    }
+    const int top = maxActiveLookupID;
+    maxActiveLookupID = reorganizeFromID - 1;
+    int holes = 1;
+    for (int i = reorganizeFromID + 1; i <= top; ++i) {
+        auto& slot = tweens[static_cast<std::size_t>(i)];
+        if (slot) {
+            const int to = i - holes;
+            slot->activeId = to;
+            tweens[static_cast<std::size_t>(to)] = std::move(slot);  // leaves slot i empty
+            maxActiveLookupID = to;
+        } else {
+            ++holes;
+        }
+    }
+    reorganizeFromID = -1;
+    requiresActiveReorganization = false;
+}
+
+void TweenList::RemoveActiveTween(TweenCase& tween) {
+    const int slot = tween.activeId;
+    tween.activeId = -1;
+    tween.listedType_ = -1;
+    // A removed case never runs again; dropping its handlers also frees whatever they captured (a
+    // collection holds its cases, and each case's handler holds the collection).
+    tween.onCompleteCallback.Clear();
+    requiresActiveReorganization = true;
+    if (reorganizeFromID == -1 || reorganizeFromID > slot) reorganizeFromID = slot;
+    --count;
+    hasActiveTweens = count > 0;
+    tweens[static_cast<std::size_t>(slot)].reset();  // last: this may destroy the case
+}
+
+void TweenList::Tick(float scaledStep, float unscaledStep, bool timeStopped) {
+    ++framesCount;
+    if (!hasActiveTweens) return;
+    if (requiresActiveReorganization) Reorganize();
+
+    // Count and slots are read anew each time round: callbacks may start cases, which are appended
+    // (possibly into a grown array) and ticked by this same loop.
+    for (int i = 0; i < count; ++i) {
+        TweenCase* tween = tweens[static_cast<std::size_t>(i)].get();
+        if (!tween) continue;
+        if (!tween->Validate()) {
+            tween->MarkKilled();
+            continue;
+        }
+        if (!tween->isActive || tween->isPaused) continue;
+        float step = unscaledStep;
+        if (!tween->isUnscaled) {
+            if (timeStopped) continue;
+            step = scaledStep;
+        }
+        tween->Advance(step);
+        tween->Invoke(step);
+        if (tween->isCompleted) {
+            tween->DefaultComplete();
+            tween->onCompleteCallback.Invoke();
+            tween->MarkKilled();
+        }
+    }
+
+    for (auto it = killingTweens.rbegin(); it != killingTweens.rend(); ++it) RemoveActiveTween(**it);
+    killingTweens.clear();
+}
+
+void TweenList::SetPaused(bool paused) {
+    for (int i = 0; i <= maxActiveLookupID; ++i) {
+        if (TweenCase* tween = tweens[static_cast<std::size_t>(i)].get()) tween->isPaused = paused;
+    }
+}
+
+void TweenList::KillAll() {
+    for (int i = 0; i <= maxActiveLookupID; ++i) {
+        if (TweenCase* tween = tweens[static_cast<std::size_t>(i)].get()) tween->MarkKilled();
+    }
+}
+
+}  // namespace game
