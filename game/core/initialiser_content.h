@@ -1,0 +1,50 @@
+#pragma once
+/// The start-up content (content/init.json) and the first scene built from it.
+///
+/// init.json holds the system canvas's sort order and the ordered module list; each module entry names its
+/// kind ("module": "TweenInitModule", ...) and gives that kind's settings, every one optional with the
+/// kind's constructor default. PrefsInitModule names its preference file ("prefsSettings": "prefs.json",
+/// relative to init.json), which is read and checked with it. The format is described in
+/// docs/content-format.md.
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/content/content_reader.h"
+#include "game/core/init_module.h"
+
+namespace engine {
+class Object;
+}
+
+namespace game {
+
+/// What init.json describes.
+struct StartupContent {
+    std::shared_ptr<ProjectInitSettings> initSettings;
+    /// Drawing order of the start-up object's overlay canvas (framework panels lie on top of the game's).
+    int systemCanvasSortOrder = 1000;
+};
+
+/// The name of the scene that holds the start-up object.
+inline constexpr const char* FIRST_SCENE_NAME = "Init";
+inline constexpr const char* INIT_CONTENT_FILE = "init.json";
+
+/// Reads `file` (init.json); files it names are looked up in `contentFolder`. Every problem of init.json
+/// and of the files it names is appended to `errors` ("<file>: <path>: <problem>"); with any error the
+/// result has no initSettings.
+StartupContent ReadStartupContent(engine::ContentFile& file, const std::filesystem::path& contentFolder,
+                                  std::vector<std::string>& errors);
+
+/// Makes the start-up object: "Initialiser" with its overlay canvas "SystemCanvas" as a child, and the
+/// Initialiser behaviour that runs `content`'s modules. Call it from a scene builder.
+engine::Object* BuildStartupObject(const StartupContent& content);
+
+/// Reads `contentFolder`/init.json and registers the first scene (FIRST_SCENE_NAME), which holds the
+/// start-up object. Register the game's scenes first: a first scene to load that is not registered is an
+/// error too. Returns the problems found, one line each; empty means the scene is registered.
+std::vector<std::string> RegisterFirstScene(const std::filesystem::path& contentFolder);
+
+}  // namespace game

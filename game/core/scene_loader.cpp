@@ -1,0 +1,179 @@
+#include "game/core/scene_loader.h"
+
+#include "engine/core/context.h"
+#include "engine/core/object.h"
+#include "engine/ui/rect_transform.h"
+#include "game/core/initialiser.h"
+#include "game/core/tween.h"
+
+namespace game {
+
+namespace {
+
+engine::ContextStatic<engine::Ref<SceneLoader>> instance;
+engine::ContextStatic<std::string> currentScene;
+engine::ContextStatic<engine::Event<>> onSceneChanged;
+const std::string NO_SCENE;
+
+/// Fades the panel's alpha from where it is to `alpha` in unscaled time.
+std::shared_ptr<TweenCaseFloat> FadeTo(engine::Image& panel, float alpha) {
+    engine::Ref<engine::Image> target(&panel);
+    return Tween::DoFloat(
+        panel.color.a, alpha, SceneLoader::FADE_DURATION,
+        [target](float value) {
+            if (engine::Image* image = target.Get()) image->SetAlpha(value);
+        },
+        true);
+}
+
+void Hide(engine::Image& panel) {
+    panel.SetAlpha(0.0f);
+    panel.raycastTarget = false;
+    panel.GetObject().SetActive(false);
+}
+
+}  // namespace
+
+SceneLoader* SceneLoader::Instance() {
+    return instance->Get();
+}
+
+const std::string& SceneLoader::CurrentScene() {
+    return currentScene;
+}
+
+const std::string& SceneLoader::PrevScene() {
+    const SceneLoader* loader = Instance();
+    return loader ? loader->prevScene : NO_SCENE;
+}
+
+engine::Event<>& SceneLoader::OnSceneChanged() {
+    return onSceneChanged;
+}
+
+SceneLoader* SceneLoader::Required(const char* operation) {
+    SceneLoader* loader = Instance();
+    if (!loader) {
+        engine::GetLog().Error(std::string("[SceneLoader]: ") + operation + " before the loader was set up");
+    }
+    return loader;
+}
+
+void SceneLoader::InitModule(Initialiser& /*initialiser*/, const std::string& firstScene) {
+    if (Instance() && Instance() != this) {
+        engine::GetLog().Warning("[SceneLoader]: Module already exists!");
+        engine::Object::Destroy(this);
+        return;
+    }
+    instance = engine::Ref<SceneLoader>(this);
+    CreateFadePanel();
+    engine::SceneManager& scenes = engine::Context::Current().scenes;
+    currentScene = scenes.ActiveSceneName();
+    sceneChangedToken_ = scenes.ActiveSceneChanged.Subscribe(
+        [this](const std::string& /*previous*/, const std::string& next) { OnActiveSceneChanged(next); });
+    subscribed_ = true;
+    if (!firstScene.empty()) LoadScene(firstScene, SceneTransition::Fade);
+}
+
+void SceneLoader::CreateFadePanel() {
+    engine::Canvas* canvas = Initialiser::SystemCanvas();
+    if (!canvas) {
+        engine::GetLog().Warning("[SceneLoader]: no system canvas; the fade panel sits on the loader");
+    }
+    engine::Object* parent = canvas ? &canvas->GetObject() : &GetObject();
+    engine::Object* panel = engine::Object::Create("FadePanel", nullptr);
+    engine::Transform& transform = panel->GetTransform();
+    transform.SetParent(&parent->GetTransform(), false);
+    transform.SetLocalScale(engine::Vec3(1.0f));
+    transform.SetLocalPosition(engine::Vec3(0.0f));
+    panel->AddComponent<engine::RectTransform>().StretchToParent();
+    engine::Image& image = panel->AddComponent<engine::Image>(engine::Color(0, 0, 0, 0), true);
+    panel->SetActive(false);
+    fadePanel = &image;
+}
+
+void SceneLoader::OnDestroy() {
+    if (subscribed_) engine::Context::Current().scenes.ActiveSceneChanged.Unsubscribe(sceneChangedToken_);
+    if (Instance() == this) instance = engine::Ref<SceneLoader>();
+}
+
+void SceneLoader::LoadScene(const std::string& sceneName, SceneTransition transition) {
+    SceneLoader* loader = Required("LoadScene");
+    if (!loader) return;
+    engine::SceneManager& scenes = engine::Context::Current().scenes;
+    if (!scenes.Has(sceneName)) {
+        engine::GetLog().Error("[SceneLoader]: Scene " + sceneName + " can't be found!");
+        return;
+    }
+    Dispatch(loader->sceneLeaveEvents, currentScene);
+    engine::GetLog().Info("[SceneLoader]: Loading scene: " + sceneName);
+    if (transition == SceneTransition::Fade) {
+        FadePanel([sceneName] {
+            Tween::RemoveAll();
+            onSceneChanged->Invoke();
+            engine::Context::Current().scenes.Load(sceneName);
+        });
+    } else {
+        onSceneChanged->Invoke();
+        scenes.Load(sceneName);
+    }
+    loader->prevScene = currentScene;
+    currentScene = sceneName;
+}
+
+void SceneLoader::ReloadScene(SceneTransition transition) {
+    const std::string scene = CurrentScene();  // LoadScene changes it
+    LoadScene(scene, transition);
+}
+
+void SceneLoader::OnSceneOpened(const std::string& scene, SceneCallback callback, bool callOnce) {
+    if (SceneLoader* loader = Required("OnSceneOpened")) {
+        loader->sceneOpenEvents.emplace_back(scene, std::move(callback), callOnce);
+    }
+}
+
+void SceneLoader::OnSceneLeave(const std::string& scene, SceneCallback callback, bool callOnce) {
+    if (SceneLoader* loader = Required("OnSceneLeave")) {
+        loader->sceneLeaveEvents.emplace_back(scene, std::move(callback), callOnce);
+    }
+}
+
+void SceneLoader::OnActiveSceneChanged(const std::string& newScene) {
+    Dispatch(sceneOpenEvents, newScene);
+}
+
+void SceneLoader::Dispatch(std::vector<SceneEvent>& events, const std::string& scene) {
+    // Last added first. A callback may subscribe again (appended past the walk) or load a scene, so each
+    // subscription is taken off (when callOnce) before its callback runs, and the callback runs from a copy.
+    for (std::size_t i = events.size(); i-- > 0;) {
+        if (i >= events.size() || events[i].scene != scene) continue;
+        SceneCallback callback = events[i].callback;
+        if (events[i].callOnce) events.erase(events.begin() + static_cast<std::ptrdiff_t>(i));
+        if (callback) callback();
+    }
+}
+
+void SceneLoader::FadePanel(std::function<void()> callback) {
+    SceneLoader* loader = Required("FadePanel");
+    if (!loader || !loader->fadePanel) return;
+    engine::Image& panel = *loader->fadePanel;
+    panel.raycastTarget = true;
+    panel.SetAlpha(0.0f);
+    panel.GetObject().SetActive(true);
+    engine::Ref<engine::Image> target(&panel);
+    FadeTo(panel, 1.0f)->OnComplete([target, callback = std::move(callback)] {
+        if (callback) callback();
+        engine::Image* image = target.Get();
+        if (!image) return;
+        FadeTo(*image, 0.0f)->OnComplete([target] {
+            if (engine::Image* faded = target.Get()) Hide(*faded);
+        });
+    });
+}
+
+void SceneLoader::HideFadePanel() {
+    SceneLoader* loader = Instance();
+    if (loader && loader->fadePanel) Hide(*loader->fadePanel);
+}
+
+}  // namespace game

@@ -1,0 +1,81 @@
+#include "game/core/initialiser_content.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/context.h"
+#include "engine/core/object.h"
+#include "game/core/initialiser.h"
+#include "game/core/prefs_settings.h"
+#include "game/core/scene_loader.h"
+#include "game/core/tween.h"
+
+namespace game {
+namespace {
+
+const std::filesystem::path CONTENT = std::filesystem::path(CR_SOURCE_DIR) / "content";
+
+TEST(InitialiserContentTest, TheGameFileStartsTheServicesAndLoadsTheGameSceneBehindTheFade) {
+    engine::Context context;
+    engine::LogCapture capture;
+    context.scenes.Register("Game", [] { engine::Object::Create("Level"); });
+    const std::vector<std::string> errors = RegisterFirstScene(CONTENT);
+    ASSERT_TRUE(errors.empty()) << errors.front();
+    ASSERT_TRUE(context.scenes.LoadNow(FIRST_SCENE_NAME));
+
+    engine::Object* startup = Initialiser::InitialiserObject();
+    ASSERT_NE(startup, nullptr);
+    EXPECT_EQ(Tween::Instance(), startup->GetComponent<Tween>());
+    EXPECT_EQ(SceneLoader::Instance(), startup->GetComponent<SceneLoader>());
+    ASSERT_NE(PrefsSettings::Published(), nullptr);
+    EXPECT_EQ(PrefsSettings::GetInt(PrefsSettings::Key::CurrentLevelNumber), 1);
+    EXPECT_EQ(context.screen.TargetFrameRate(), 60);
+    EXPECT_EQ(SceneLoader::CurrentScene(), "Game");
+    ASSERT_NE(SceneLoader::Instance()->FadePanelImage(), nullptr);
+    EXPECT_TRUE(SceneLoader::Instance()->FadePanelImage()->GetObject().ActiveSelf());
+
+    for (int frame = 0; frame < 40; ++frame) context.loop.RunFrame(1.0f / 60.0f);
+    EXPECT_EQ(context.scenes.ActiveSceneName(), "Game");
+    EXPECT_NE(context.world.Find("Level"), nullptr);
+    EXPECT_EQ(capture.Count(engine::LogLevel::Warning) + capture.Count(engine::LogLevel::Error), 0);
+}
+
+TEST(InitialiserContentTest, MalformedStartupContentIsNamedAndRegistersNothing) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"initModules": [{"module": "TweenInitModul"}]})",
+         "init.json: initModules[0].module: expected one of"},
+        {R"({"initModules": [{"module": "SceneLoaderInitModule", "loadSceneOnStart": true, "firstScene": "Game"}]})",
+         "init.json: initModules[0]: SceneLoaderInitModule loads a first scene behind a fade, so "
+         "TweenInitModule"},
+        {R"({"initModules": [{"module": "TweenInitModule"},
+             {"module": "SceneLoaderInitModule", "loadSceneOnStart": true, "firstScene": "Gmae"}]})",
+         "init.json: initModules[1].firstScene: no scene named \"Gmae\" exists"},
+        {R"({"initModules": [{"module": "TweenInitModule", "tweensUpdateCont": 10}]})",
+         "init.json: initModules[0].tweensUpdateCont: unknown field"},
+        {R"({"initModules": [{"module": "TweenInitModule", "tweensUpdateCount": -1}]})",
+         "init.json: initModules[0].tweensUpdateCount: must be between 0 and 100000"},
+        {R"({"initModules": [{"module": "FrameRateInitModule", "defaultFrameRate": "Rate45"}]})",
+         "init.json: initModules[0].defaultFrameRate: expected one of"},
+        {R"({"initModules": [{"module": "PrefsInitModule", "prefsSettings": "missing.json"}]})",
+         "missing.json"},
+        {R"({"modules": []})", "init.json: initModules: required field is missing"},
+    };
+    for (const auto& [text, expected] : cases) {
+        engine::Context context;
+        context.scenes.Register("Game", [] {});
+        engine::ContentFile file = engine::ContentFile::Parse("init.json", text);
+        std::vector<std::string> errors;
+        const StartupContent content = ReadStartupContent(file, CONTENT, errors);
+        EXPECT_EQ(content.initSettings, nullptr) << text;
+        ASSERT_FALSE(errors.empty()) << text;
+        EXPECT_NE(errors.front().find(expected), std::string::npos) << errors.front();
+    }
+
+    engine::Context context;
+    const std::vector<std::string> errors = RegisterFirstScene("/nonexistent-content");
+    ASSERT_FALSE(errors.empty());
+    EXPECT_NE(errors.front().find("init.json"), std::string::npos) << errors.front();
+    EXPECT_FALSE(context.scenes.Has(FIRST_SCENE_NAME));
+}
+
+}  // namespace
+}  // namespace game
