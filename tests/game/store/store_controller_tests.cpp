@@ -1,0 +1,210 @@
+// The store's ownership rules: first launch, purchases, selection, the random pick, and the state file.
+#include "game/store/store_controller.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <set>
+
+#include "engine/core/context.h"
+#include "engine/core/object.h"
+#include "game/core/prefs_settings.h"
+#include "game/core/serializer.h"
+#include "tests/support/temp_folder.h"
+
+namespace game {
+namespace {
+
+namespace fs = std::filesystem;
+using Key = PrefsSettings::Key;
+
+constexpr std::int32_t PRICE = 300;
+constexpr std::int32_t COMING_SOON_ID = 100;
+
+void PublishSettings() {
+    auto prefs = std::make_shared<PrefsSettings>();
+    using Type = PrefsSettings::FieldType;
+    prefs->settings.settingInfos = {{Key::Vibration, Type::Bool, 0},
+                                    {Key::Volume, Type::Float, 0},
+                                    {Key::Coins, Type::Int, 0},
+                                    {Key::CurrentLevelNumber, Type::Int, 1}};
+    prefs->settings.boolSettings = {{true, true}};
+    prefs->settings.floatSettings = {{1.0f, 1.0f}};
+    prefs->settings.intSettings = {{0, 0}, {1, 1}};
+    prefs->Init();
+}
+
+/// Skins 1..skins (those in `defaults` are defaults), half on each page, then a placeholder on page 2.
+std::shared_ptr<StoreDatabase> Catalogue(int skins, std::set<std::int32_t> defaults) {
+    std::vector<std::unique_ptr<StoreProduct>> products;
+    for (int id = 1; id <= skins; ++id) {
+        auto skin = std::make_unique<EnvironmentSkinProduct>();
+        skin->id = id;
+        skin->productName = "Skin " + std::to_string(id);
+        skin->page = id <= skins / 2 ? StorePageName::Page1 : StorePageName::Page2;
+        skin->isDefault = defaults.contains(id);
+        products.push_back(std::move(skin));
+    }
+    auto placeholder = std::make_unique<CommingSoonProduct>();
+    placeholder->id = COMING_SOON_ID;
+    placeholder->page = StorePageName::Page2;
+    products.push_back(std::move(placeholder));
+    return std::make_shared<StoreDatabase>(std::move(products), PRICE, 50);
+}
+
+class StoreControllerTest : public ::testing::Test {
+protected:
+    /// One run of the game: a fresh context on the shared data folder, settings published.
+    struct Run {
+        explicit Run(const fs::path& data) {
+            engine::GetPaths().dataFolder = data;
+            PublishSettings();
+        }
+        StoreController& Start(std::shared_ptr<StoreDatabase> database) {
+            return engine::Object::Create("Store")->AddComponent<StoreController>(std::move(database));
+        }
+        engine::Context context;
+        engine::LogCapture log;
+    };
+
+    StoreSaveData FileState() const {
+        engine::Context context;
+        engine::GetPaths().dataFolder = folder.Path();
+        return Serializer::DeserializeFromPDP<StoreSaveData>(StoreController::SAVE_FILE_NAME,
+                                                             SerializeType::Binary, "", false);
+    }
+
+    testing_support::TempFolder folder;
+};
+
+TEST_F(StoreControllerTest, FirstLaunchUnlocksTheDefaultsInOrder) {
+    struct Case {
+        std::set<std::int32_t> defaults;
+        std::vector<std::int32_t> unlocked;
+        std::int32_t selected;
+        std::vector<std::int32_t> events;
+    };
+    const Case cases[] = {
+        {{1, 2}, {1, 2}, 2, {2}}, {{1}, {1}, 1, {}}, {{3, 5}, {3, 5}, 5, {3, 5}}, {{}, {}, 1, {}}};
+    for (const Case& entry : cases) {
+        testing_support::TempFolder data;
+        Run run(data.Path());
+        std::vector<std::int32_t> events;
+        StoreController::OnProductSelected().Subscribe(
+            [&](StoreProduct& product) { events.push_back(product.id); });
+        run.Start(Catalogue(6, entry.defaults));
+        EXPECT_TRUE(StoreController::IsInitialized());
+        EXPECT_EQ(StoreController::SavedData().unlockedProductsIds, entry.unlocked);
+        EXPECT_EQ(StoreController::SelectedEnvironmentSkinId(), entry.selected);
+        EXPECT_EQ(events, entry.events);
+        EXPECT_EQ(run.log.Count(engine::LogLevel::Info, "[Store Module] Default skins initialization."), 1);
+        EXPECT_EQ(run.log.Count(engine::LogLevel::Error, "No default skins was found"),
+                  entry.defaults.empty() ? 1 : 0);
+        EXPECT_EQ(fs::exists(data.Path() / StoreController::SAVE_FILE_NAME), !entry.defaults.empty());
+    }
+}
+
+TEST_F(StoreControllerTest, APurchaseNeedsTheWholePrice) {
+    for (const std::int32_t coins : {PRICE, PRICE - 1, PRICE + 25}) {
+        testing_support::TempFolder data;
+        Run run(data.Path());
+        run.Start(Catalogue(4, {1}));
+        PrefsSettings::SetInt(Key::Coins, coins);
+        StoreProduct& skin = *StoreController::GetProduct(3);
+        const bool affordable = coins >= PRICE;
+        EXPECT_EQ(skin.CanBeUnlocked(), affordable);
+        EXPECT_EQ(StoreController::TryToBuyProduct(skin), affordable) << coins;
+        EXPECT_EQ(PrefsSettings::GetInt(Key::Coins), affordable ? coins - PRICE : coins);
+        EXPECT_EQ(skin.IsUnlocked(), affordable);
+        EXPECT_EQ(StoreController::SelectedEnvironmentSkinId(), affordable ? 3 : 1);
+        const StoreSaveData stored = Serializer::DeserializeFromPDP<StoreSaveData>(
+            StoreController::SAVE_FILE_NAME, SerializeType::Binary, "", false);
+        const std::vector<std::int32_t> owned =
+            affordable ? std::vector<std::int32_t>{1, 3} : std::vector<std::int32_t>{1};
+        EXPECT_EQ(stored.unlockedProductsIds, owned);
+        EXPECT_EQ(run.log.Count(engine::LogLevel::Error) + run.log.Count(engine::LogLevel::Warning), 0);
+    }
+}
+
+TEST_F(StoreControllerTest, SelectionNeedsAnUnlockedProductThatIsNotSelectedYet) {
+    Run run(folder.Path());
+    run.Start(Catalogue(4, {1}));
+    int events = 0;
+    StoreController::OnProductSelected().Subscribe([&](StoreProduct&) { ++events; });
+    EXPECT_FALSE(StoreController::TryToSelectProduct(1));               // already selected
+    EXPECT_FALSE(StoreController::TryToSelectProduct(2));               // locked
+    EXPECT_FALSE(StoreController::TryToSelectProduct(COMING_SOON_ID));  // a placeholder is never owned
+    StoreController::UnlockProduct(2);
+    EXPECT_EQ(events, 1);
+    EXPECT_TRUE(StoreController::TryToSelectProduct(1));
+    EXPECT_EQ(events, 2);
+    EXPECT_EQ(StoreController::GetSelectedProductSkinID(static_cast<StoreProductType>(7)), -1);
+    EXPECT_EQ(StoreController::GetSelectedProduct(StoreProductType::EnvironmentSkin)->id, 1);
+    EXPECT_EQ(StoreController::GetProduct(42)->id, 1);
+    EXPECT_EQ(run.log.Count(engine::LogLevel::Error, "Product with id: 42 is not found."), 1);
+}
+
+TEST_F(StoreControllerTest, TheRandomLockedProductIsLockedBuyableAndUniform) {
+    Run run(folder.Path());
+    run.Start(Catalogue(6, {1, 2}));
+    std::map<std::int32_t, int> draws;
+    for (int draw = 0; draw < 4000; ++draw) ++draws[StoreController::GetRandomLockedProduct()->id];
+    ASSERT_EQ(draws.size(), 4u);  // 3, 4, 5, 6: never an owned skin, never the placeholder
+    for (const auto& [id, count] : draws) {
+        EXPECT_GE(id, 3);
+        EXPECT_LE(id, 6);
+        EXPECT_NEAR(count, 1000, 150) << id;
+    }
+    for (std::int32_t id = 3; id <= 6; ++id) StoreController::UnlockProduct(id);
+    EXPECT_EQ(StoreController::GetRandomLockedProduct(), nullptr);
+}
+
+TEST_F(StoreControllerTest, SelectionIsSavedOnFocusLossAndOnDestruction) {
+    {
+        Run run(folder.Path());
+        run.Start(Catalogue(4, {1, 2}));
+        EXPECT_TRUE(StoreController::TryToSelectProduct(1));
+        EXPECT_EQ(FileState().selectedEnvironmentSkinId, 2) << "selection alone does not write";
+        run.context.world.BroadcastFocus(false);
+        EXPECT_EQ(FileState().selectedEnvironmentSkinId, 1);
+        EXPECT_TRUE(StoreController::TryToSelectProduct(2));
+    }  // the run ends: the controller is destroyed
+    EXPECT_EQ(FileState().selectedEnvironmentSkinId, 2);
+}
+
+TEST_F(StoreControllerTest, TheStateSurvivesANewRunThroughTheFile) {
+    {
+        Run run(folder.Path());
+        run.Start(Catalogue(6, {1}));
+        PrefsSettings::SetInt(Key::Coins, 2 * PRICE);
+        ASSERT_TRUE(StoreController::TryToBuyProduct(5));
+        ASSERT_TRUE(StoreController::TryToBuyProduct(2));
+    }
+    Run run(folder.Path());
+    int events = 0;
+    StoreController::OnProductSelected().Subscribe([&](StoreProduct&) { ++events; });
+    run.Start(Catalogue(6, {1}));
+    EXPECT_EQ(StoreController::SavedData().unlockedProductsIds, (std::vector<std::int32_t>{1, 5, 2}));
+    EXPECT_EQ(StoreController::SelectedEnvironmentSkinId(), 2);
+    EXPECT_EQ(events, 0);
+    EXPECT_FALSE(run.log.Contains("Default skins initialization"));
+}
+
+TEST_F(StoreControllerTest, AnUnreadableFileStartsAFreshStoreAndIsKeptAside) {
+    {
+        Run run(folder.Path());
+        run.Start(Catalogue(4, {1}));
+        StoreController::UnlockProduct(3);
+    }
+    const fs::path file = folder.Path() / StoreController::SAVE_FILE_NAME;
+    fs::resize_file(file, fs::file_size(file) - 3);
+    Run run(folder.Path());
+    run.Start(Catalogue(4, {1}));
+    EXPECT_EQ(StoreController::SavedData().unlockedProductsIds, std::vector<std::int32_t>{1});
+    EXPECT_EQ(run.log.Count(engine::LogLevel::Error, "StoreData.dat.corrupt"), 1);
+    EXPECT_TRUE(fs::exists(folder.Path() / "StoreData.dat.corrupt"));
+}
+
+}  // namespace
+}  // namespace game
