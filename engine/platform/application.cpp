@@ -14,6 +14,7 @@ Application::Application(Context& context, const BackendOptions& options)
 Application::~Application() = default;
 
 bool Application::Open() {
+    if (open_) return true;
     if (!(options_.fixedFrameTime > 0.0f) || !std::isfinite(options_.fixedFrameTime)) {
         GetLog().Error("[Application]: the fixed frame time must be a positive number of seconds, not " +
                        std::to_string(options_.fixedFrameTime));

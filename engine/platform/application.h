@@ -34,6 +34,10 @@ public:
     /// (with one error line saying why).
     int Run(int frames = 0);
 
+    /// Opens the backend now, filling the context's screen facts, so that start-up code can read them
+    /// before the first frame. Run opens it itself when this was not called. False (one error line) on failure.
+    bool Open();
+
     /// Ends the run before the next frame (from game code or a test).
     void RequestQuit() { backend_->Post(PlatformEvent::MakeQuit()); }
 
@@ -41,7 +45,6 @@ public:
     Backend& GetBackend() { return *backend_; }
 
 private:
-    bool Open();
     /// Hands every waiting event to the engine; false once a quit arrived.
     bool DispatchEvents();
 

@@ -1,0 +1,126 @@
+#include "app/command_line.h"
+
+#include <charconv>
+#include <functional>
+#include <map>
+
+namespace app {
+
+namespace {
+
+template <typename Number>
+std::optional<Number> ParseNumber(const std::string& text) {
+    Number value{};
+    const char* end = text.data() + text.size();
+    const auto [at, error] = std::from_chars(text.data(), end, value);
+    if (error != std::errc() || at != end) return std::nullopt;
+    return value;
+}
+
+/// "WxH" with both sides positive and at most 16384.
+bool ParseSize(const std::string& text, int& width, int& height) {
+    const auto cross = text.find('x');
+    if (cross == std::string::npos) return false;
+    const auto w = ParseNumber<int>(text.substr(0, cross));
+    const auto h = ParseNumber<int>(text.substr(cross + 1));
+    if (!w || !h || *w <= 0 || *h <= 0 || *w > 16384 || *h > 16384) return false;
+    width = *w;
+    height = *h;
+    return true;
+}
+
+}  // namespace
+
+ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
+    Options options;
+    std::size_t i = 0;
+    if (!arguments.empty() && arguments[0] == "check-content") {
+        options.command = Command::CheckContent;
+        i = 1;
+    }
+    const auto fail = [](std::string message) { return ParseResult{std::nullopt, std::move(message)}; };
+
+    for (; i < arguments.size(); ++i) {
+        const std::string& flag = arguments[i];
+        const bool hasValue = i + 1 < arguments.size();
+        const auto value = [&]() -> const std::string& { return arguments[++i]; };
+        const bool playOnly = options.command == Command::Play;
+
+        if (flag == "--help" || flag == "-h") {
+            options.command = Command::Help;
+            return {options, {}};
+        }
+        if (flag == "--version") {
+            options.command = Command::Version;
+            return {options, {}};
+        }
+        if (flag == "--content") {
+            if (!hasValue) return fail("--content needs a folder");
+            options.contentDir = value();
+            continue;
+        }
+        if (!playOnly) return fail("check-content takes only --content DIR, not '" + flag + "'");
+
+        if (flag == "--headless") {
+            options.headless = true;
+        } else if (flag == "--frames") {
+            if (!hasValue) return fail("--frames needs a number of frames");
+            const std::string& text = value();
+            const auto frames = ParseNumber<long long>(text);
+            if (!frames || *frames <= 0) return fail("--frames: '" + text + "' is not a positive whole number");
+            options.frames = *frames;
+        } else if (flag == "--data-dir") {
+            if (!hasValue) return fail("--data-dir needs a folder");
+            options.dataDir = value();
+        } else if (flag == "--seed") {
+            if (!hasValue) return fail("--seed needs a number");
+            const std::string& text = value();
+            const auto seed = ParseNumber<std::uint64_t>(text);
+            if (!seed) return fail("--seed: '" + text + "' is not a whole number from 0 to 18446744073709551615");
+            options.seed = *seed;
+        } else if (flag == "--size") {
+            if (!hasValue) return fail("--size needs WIDTHxHEIGHT in pixels, for example 1080x1920");
+            const std::string& text = value();
+            int width = 0, height = 0;
+            if (!ParseSize(text, width, height)) {
+                return fail("--size: '" + text + "' is not WIDTHxHEIGHT with sides from 1 to 16384, e.g. 1080x1920");
+            }
+            options.width = width;
+            options.height = height;
+        } else if (flag == "--dump-state") {
+            if (!hasValue) return fail("--dump-state needs a file name");
+            options.dumpStateFile = value();
+        } else if (flag == "--screenshot") {
+            if (!hasValue) return fail("--screenshot needs a file name");
+            options.screenshotFile = value();
+        } else {
+            return fail("unknown argument '" + flag + "' (see --help)");
+        }
+    }
+    if (options.command == Command::Play && options.headless && !options.frames) {
+        return fail("--headless needs --frames N: a run without a window has no other way to end");
+    }
+    return {options, {}};
+}
+
+std::string UsageText() {
+    return "Cardboard Rover: build a rover from parts, launch it over cardboard ramps, reach the finish.\n"
+           "\n"
+           "usage:\n"
+           "  cardboard-rover [options]                 play in a window\n"
+           "  cardboard-rover check-content [--content DIR]\n"
+           "                                            validate every content file (exit 0 clean, 2 otherwise)\n"
+           "\n"
+           "options:\n"
+           "  --headless --frames N   run N frames without a window or sound device\n"
+           "  --frames N              stop after N frames (also with a window)\n"
+           "  --data-dir DIR          player data folder (default $XDG_DATA_HOME/cardboard-rover)\n"
+           "  --content DIR           content folder (default: the installed content)\n"
+           "  --seed N                seed of the random generator, for repeatable runs\n"
+           "  --size WxH              screen size in pixels (default 1080x1920 headless)\n"
+           "  --dump-state FILE       write the game's state as JSON when the run ends\n"
+           "  --screenshot FILE       save the last frame as PNG\n"
+           "  --help, --version\n";
+}
+
+}  // namespace app

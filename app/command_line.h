@@ -1,0 +1,38 @@
+#pragma once
+/// The game's command line: parsed into Options, or refused with one clear message (exit code 2).
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+enum class Command { Play, CheckContent, Help, Version };
+
+struct Options {
+    Command command = Command::Play;
+    bool headless = false;
+    /// Frames to run; absent: until the window closes (a headless run needs --frames).
+    std::optional<long long> frames;
+    std::string dataDir;
+    std::string contentDir;
+    std::optional<std::uint64_t> seed;
+    /// Screen size in pixels; absent: 1080x1920 headless, the window's own size otherwise.
+    std::optional<int> width, height;
+    std::string dumpStateFile;
+    std::string screenshotFile;
+};
+
+struct ParseResult {
+    std::optional<Options> options;
+    /// Set when parsing failed: one line naming the argument and the problem.
+    std::string error;
+};
+
+ParseResult ParseCommandLine(const std::vector<std::string>& arguments);
+
+/// The --help text.
+std::string UsageText();
+
+}  // namespace app

@@ -1,0 +1,85 @@
+#include "app/game_runner.h"
+
+#include <cstdio>
+#include <filesystem>
+
+#include "app/state_dump.h"
+#include "engine/core/context.h"
+#include "engine/platform/application.h"
+#include "game/core/initialiser_content.h"
+#include "game/scene/game_scene.h"
+
+namespace app {
+
+namespace {
+
+std::filesystem::path ContentFolder(const Options& options) {
+    return options.contentDir.empty() ? std::filesystem::path(CR_SOURCE_DIR) / "content"
+                                      : std::filesystem::path(options.contentDir);
+}
+
+/// One message when the folder is missing, so a typo in --content is not reported file by file.
+bool ContentFolderExists(const std::filesystem::path& folder) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(folder, ec)) return true;
+    std::fprintf(stderr, "cardboard-rover: content folder %s does not exist (see --content)\n", folder.c_str());
+    return false;
+}
+
+void PrintErrors(const std::vector<std::string>& errors) {
+    for (const std::string& line : errors) std::fprintf(stderr, "%s\n", line.c_str());
+}
+
+}  // namespace
+
+int CheckContent(const Options& options) {
+    const std::filesystem::path folder = ContentFolder(options);
+    if (!ContentFolderExists(folder)) return 2;
+    const std::vector<std::string> errors = game::CheckAllContent(folder);
+    PrintErrors(errors);
+    if (!errors.empty()) return 2;
+    std::printf("content in %s is valid\n", folder.c_str());
+    return 0;
+}
+
+int Play(const Options& options) {
+    const std::filesystem::path contentFolder = ContentFolder(options);
+    if (!ContentFolderExists(contentFolder)) return 2;
+
+    engine::Context context;
+    context.paths.contentFolder = contentFolder;
+    context.paths.dataFolder = options.dataDir.empty() ? engine::Paths::DefaultDataFolder()
+                                                       : std::filesystem::path(options.dataDir);
+    if (options.seed) context.random.SetSeed(*options.seed);
+    context.preferences.Open(context.paths.dataFolder);
+
+    const std::vector<std::string> errors = game::RegisterScenes(contentFolder);
+    if (!errors.empty()) {
+        PrintErrors(errors);
+        return 2;
+    }
+
+    engine::BackendOptions backend;
+    backend.headless = options.headless;
+    backend.width = options.width.value_or(0);
+    backend.height = options.height.value_or(0);
+    backend.screenshot = options.screenshotFile;
+    engine::Application application(context, backend);
+    // Open before start-up, which reads the display's refresh rate and size.
+    if (!application.Open()) return 2;
+    context.scenes.LoadNow(game::FIRST_SCENE_NAME);
+
+    const int frames = options.frames ? static_cast<int>(std::min<long long>(*options.frames, INT32_MAX)) : 0;
+    const int result = application.Run(frames);
+
+    if (!options.dumpStateFile.empty()) {
+        const std::string error = WriteStateDump(options.dumpStateFile);
+        if (!error.empty()) {
+            std::fprintf(stderr, "cardboard-rover: --dump-state: %s\n", error.c_str());
+            return 2;
+        }
+    }
+    return result;
+}
+
+}  // namespace app

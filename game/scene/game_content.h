@@ -1,0 +1,23 @@
+#pragma once
+/// The content the game scene reads once at start: read-only for the rest of the run.
+
+#include <memory>
+#include <vector>
+
+#include "game/core/pool_settings.h"
+#include "game/level/level_database.h"
+#include "game/store/store_database.h"
+
+namespace game {
+
+struct GameContent {
+    std::shared_ptr<const LevelDatabase> levels;
+    std::shared_ptr<StoreDatabase> store;
+    /// The pools the scene's pool manager is configured with (content/game-scene.json).
+    std::vector<PoolSettings> pools;
+};
+
+/// The current context's game content (empty until RegisterGameScene has read it).
+GameContent& CurrentGameContent();
+
+}  // namespace game

@@ -1,0 +1,74 @@
+#include "game/scene/game_scene.h"
+
+#include "engine/content/content_reader.h"
+#include "engine/core/context.h"
+#include "engine/core/object.h"
+#include "game/core/initialiser_content.h"
+#include "game/core/pool_manager.h"
+#include "game/core/pool_settings_reader.h"
+#include "game/level/level_content.h"
+#include "game/scene/game_content.h"
+#include "game/store/store_controller.h"
+#include "game/store/store_database_content.h"
+
+namespace game {
+
+namespace {
+
+engine::ContextStatic<GameContent> gameContent;
+
+constexpr const char* GAME_SCENE_FILE = "game-scene.json";
+
+void Collect(const engine::ContentFile& file, std::vector<std::string>& errors) {
+    errors.insert(errors.end(), file.Errors().begin(), file.Errors().end());
+}
+
+void BuildGameScene() {
+    const GameContent& content = CurrentGameContent();
+    engine::Object::Create("PoolManager")->AddComponent<PoolManager>(content.pools);
+    engine::Object::Create("StoreController")->AddComponent<StoreController>(content.store);
+}
+
+}  // namespace
+
+GameContent& CurrentGameContent() { return gameContent.Get(); }
+
+std::vector<std::string> RegisterGameScene(const std::filesystem::path& contentFolder) {
+    std::vector<std::string> errors;
+    GameContent content;
+
+    LevelContent levels = LoadLevelContent(contentFolder);
+    if (levels.Ok()) {
+        content.levels = std::make_shared<const LevelDatabase>(std::move(levels.database));
+    } else {
+        errors.insert(errors.end(), levels.errors.begin(), levels.errors.end());
+    }
+
+    engine::ContentFile storeFile = engine::ContentFile::Load(contentFolder / STORE_CATALOGUE_FILE);
+    content.store = ReadStoreDatabase(storeFile);
+    Collect(storeFile, errors);
+
+    engine::ContentFile sceneFile = engine::ContentFile::Load(contentFolder / GAME_SCENE_FILE);
+    content.pools = ReadPoolSettingsList(sceneFile.Root().Field("pools"));
+    sceneFile.ReportUnknownFields();
+    Collect(sceneFile, errors);
+
+    if (!errors.empty()) return errors;
+    CurrentGameContent() = std::move(content);
+    engine::Context::Current().scenes.Register(GAME_SCENE_NAME, BuildGameScene);
+    return {};
+}
+
+std::vector<std::string> RegisterScenes(const std::filesystem::path& contentFolder) {
+    std::vector<std::string> errors = RegisterGameScene(contentFolder);
+    if (!errors.empty()) return errors;
+    return RegisterFirstScene(contentFolder);
+}
+
+std::vector<std::string> CheckAllContent(const std::filesystem::path& contentFolder) {
+    engine::Context scratch;
+    scratch.log.SetEchoToStderr(false);
+    return RegisterScenes(contentFolder);
+}
+
+}  // namespace game

@@ -1,0 +1,111 @@
+// Whole-program runs of the real binary: what a player or a tool sees from the outside.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sys/wait.h>
+
+#include "tests/support/temp_folder.h"
+
+namespace {
+
+struct RunResult {
+    int exitCode = -1;
+    std::string output;  // stdout and stderr together
+};
+
+RunResult RunGame(const std::string& arguments) {
+    const std::string command = std::string(CR_GAME_BINARY) + " " + arguments + " 2>&1";
+    RunResult result;
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (!pipe) return result;
+    char buffer[4096];
+    while (std::fgets(buffer, sizeof buffer, pipe)) result.output += buffer;
+    const int status = ::pclose(pipe);
+    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return result;
+}
+
+nlohmann::json ReadJson(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    return nlohmann::json::parse(in, nullptr, false);
+}
+
+const std::string CONTENT = std::string(" --content ") + CR_SOURCE_DIR + "/content";
+
+TEST(GameRun, AHeadlessRunReachesTheGameSceneAndDumpsItsState) {
+    testing_support::TempFolder folder;
+    const auto dump = folder.Path() / "s.json";
+    const RunResult run = RunGame("--headless --frames 300 --data-dir " + (folder.Path() / "data").string() +
+                                  CONTENT + " --dump-state " + dump.string());
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const nlohmann::json state = ReadJson(dump);
+    ASSERT_FALSE(state.is_discarded()) << run.output;
+    EXPECT_EQ(state["scene"], "Game");
+    EXPECT_EQ(state["frame"], 300);
+    EXPECT_GT(state["sceneTime"].get<double>(), 0.0);
+    EXPECT_TRUE(state["preferences"].is_object());
+}
+
+TEST(GameRun, TheStoreStateWrittenByOneRunIsReadByTheNext) {
+    testing_support::TempFolder folder;
+    const std::string data = " --data-dir " + (folder.Path() / "data").string();
+    const auto first = folder.Path() / "first.json";
+    const auto second = folder.Path() / "second.json";
+    ASSERT_EQ(RunGame("--headless --frames 90" + data + CONTENT + " --dump-state " + first.string()).exitCode, 0);
+    ASSERT_TRUE(std::filesystem::exists(folder.Path() / "data" / "StoreData.dat"));
+    const RunResult again = RunGame("--headless --frames 90" + data + CONTENT + " --dump-state " + second.string());
+    ASSERT_EQ(again.exitCode, 0);
+    EXPECT_EQ(again.output.find("Default skins initialization"), std::string::npos) << "not a first launch again";
+    const nlohmann::json a = ReadJson(first), b = ReadJson(second);
+    ASSERT_TRUE(a["store"].is_object());
+    EXPECT_EQ(a["store"], b["store"]);
+    EXPECT_EQ(a["levelCount"], 3);
+}
+
+TEST(GameRun, CheckContentPassesTheShippedContentAndNamesEveryFaultOfABrokenCopy) {
+    const RunResult clean = RunGame("check-content" + CONTENT);
+    EXPECT_EQ(clean.exitCode, 0) << clean.output;
+
+    testing_support::TempFolder folder;
+    const auto copy = folder.Path() / "content";
+    std::filesystem::copy(std::string(CR_SOURCE_DIR) + "/content", copy, std::filesystem::copy_options::recursive);
+    {
+        std::ofstream(copy / "prefs.json") << "{\"settings\": 3}";
+    }
+    const RunResult broken = RunGame("check-content --content " + copy.string());
+    EXPECT_EQ(broken.exitCode, 2);
+    EXPECT_NE(broken.output.find((copy / "prefs.json").string() + ": settings:"), std::string::npos) << broken.output;
+
+    // The game itself refuses to start on the same content, with the same message.
+    const RunResult play = RunGame("--headless --frames 5 --data-dir " + folder.Path().string() +
+                                   " --content " + copy.string());
+    EXPECT_EQ(play.exitCode, 2);
+    EXPECT_NE(play.output.find((copy / "prefs.json").string() + ": settings:"), std::string::npos) << play.output;
+}
+
+TEST(GameRun, BadArgumentsGetOneMessageAndExitCodeTwo) {
+    for (const char* arguments : {"--frobnicate", "--headless", "--size big --headless --frames 1"}) {
+        const RunResult run = RunGame(arguments);
+        EXPECT_EQ(run.exitCode, 2) << arguments;
+        EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 1) << run.output;
+    }
+}
+
+TEST(GameRun, MissingContentIsNamedAndExitsWithTwo) {
+    testing_support::TempFolder folder;
+    const RunResult run = RunGame("--headless --frames 5 --data-dir " + folder.Path().string() + " --content " +
+                                  (folder.Path() / "nowhere").string());
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.output.find("nowhere"), std::string::npos) << run.output;
+}
+
+TEST(GameRun, HelpAndVersionExitZero) {
+    EXPECT_EQ(RunGame("--help").exitCode, 0);
+    const RunResult version = RunGame("--version");
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_NE(version.output.find(CR_VERSION), std::string::npos);
+}
+
+}  // namespace
