@@ -17,12 +17,12 @@ namespace {
 using engine::Vec3;
 
 // A wavy ramp of `count` ground points, 4 units apart, with smooth handles.
-std::vector<game::TrackPoint> WavyTrack(int count) {
-    std::vector<game::TrackPoint> points;
+std::vector<game::GroundPoint> WavyTrack(int count) {
+    std::vector<game::GroundPoint> points;
     for (int i = 0; i < count; ++i) {
         const float x = 4.0f * static_cast<float>(i);
         const float y = 2.0f * std::sin(0.7f * static_cast<float>(i)) - 0.3f * static_cast<float>(i);
-        points.push_back(game::TrackPoint{{x, y, 0.0f}, {-1.5f, 0.4f, 0.0f}, {1.5f, -0.4f, 0.0f}});
+        points.push_back(game::GroundPoint{{x, y, 0.0f}, {-1.5f, 0.4f, 0.0f}, {1.5f, -0.4f, 0.0f}});
     }
     return points;
 }
@@ -60,7 +60,7 @@ BENCHMARK(BM_GetNearestPoint);
 void BM_RecalculateGround(benchmark::State& state) {
     engine::Context context;
     game::GroundRenderer& ground = MakeTrack();
-    const std::vector<game::TrackPoint> track = WavyTrack(30);
+    const std::vector<game::GroundPoint> track = WavyTrack(30);
     ground.SetGroundPoints(track);
     const std::uint64_t allocationsBefore = bench_support::AllocationCount();
     for (auto _ : state) {

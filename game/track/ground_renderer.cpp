@@ -37,8 +37,8 @@ void GroundRenderer::RecalculateGround() {
         const std::size_t segments = groundPoints.size() - 1;
         samples.reserve(segments * static_cast<std::size_t>(SamplesPerSegment(steps)) + 1);
         for (std::size_t i = 0; i < segments; ++i) {
-            const TrackPoint& from = groundPoints[i];
-            const TrackPoint& to = groundPoints[i + 1];
+            const GroundPoint& from = groundPoints[i];
+            const GroundPoint& to = groundPoints[i + 1];
             AppendSegmentSamples(from.position, from.position + from.rightKey, to.position + to.leftKey,
                                  to.position, steps, samples);
         }
@@ -48,7 +48,7 @@ void GroundRenderer::RecalculateGround() {
     RecalculateGround(std::span<const Vec3>(points));
 }
 
-void GroundRenderer::RecalculateGround(std::vector<TrackPoint> value) {
+void GroundRenderer::RecalculateGround(std::vector<GroundPoint> value) {
     groundPoints = std::move(value);
     RecalculateGround();
 }

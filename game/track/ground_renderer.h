@@ -19,7 +19,7 @@
 #include "engine/core/ref.h"
 #include "engine/physics/polygon_collider_2d.h"
 #include "engine/render/mesh.h"
-#include "game/track/track_point.h"
+#include "game/level/level_records.h"
 
 namespace game {
 
@@ -42,7 +42,7 @@ public:
     /// A segment gives ceil(steps) samples at t = s / steps, s = 0, 1, ...; the last anchor closes the line.
     void RecalculateGround();
     /// Stores `groundPoints`, then rebuilds as RecalculateGround() does.
-    void RecalculateGround(std::vector<TrackPoint> groundPoints);
+    void RecalculateGround(std::vector<GroundPoint> groundPoints);
     /// Builds mesh and collider from `samples` (local frame) without storing them as Points(). Sets
     /// LengthU() to InitialU() plus the polyline's length and makes a new mesh every time.
     void RecalculateGround(std::span<const engine::Vec3> samples);
@@ -65,8 +65,8 @@ public:
     /// World end of the incoming handle: object position + position + leftKey.
     engine::Vec3 GetGroundPointLeft(int index) const;
 
-    const std::vector<TrackPoint>& GroundPoints() const { return groundPoints; }
-    void SetGroundPoints(std::vector<TrackPoint> value) { groundPoints = std::move(value); }
+    const std::vector<GroundPoint>& GroundPoints() const { return groundPoints; }
+    void SetGroundPoints(std::vector<GroundPoint> value) { groundPoints = std::move(value); }
     /// The sampled top surface of the last rebuild, in the object's frame.
     const std::vector<engine::Vec3>& Points() const { return points; }
     bool StartTape() const { return startTape; }
@@ -89,7 +89,7 @@ public:
     engine::PolygonCollider2D* GetPolygonCollider();
 
 private:
-    std::vector<TrackPoint> groundPoints;
+    std::vector<GroundPoint> groundPoints;
     std::vector<engine::Vec3> points;
     engine::Ref<engine::MeshFilter> meshFilter;
     engine::Ref<engine::PolygonCollider2D> polygonCollider;

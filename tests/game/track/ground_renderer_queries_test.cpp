@@ -20,7 +20,7 @@ TEST_F(TrackQueryTest, ControlPointsAreOffsetByTheObjectPositionOnly) {
     GroundRenderer& ground = MakeTrack({}, Vec3(10, 5, 2));
     ground.GetTransform().SetEulerAngles(Vec3(0, 0, 90));  // rotation never applies to the points
     ground.SetGroundPoints(
-        {TrackPoint{{1, 2, 0}, {-1, 0, 0}, {2, 1, 0}}, TrackPoint{{6, 0, 1}, {0, 3, 0}, {}}});
+        {GroundPoint{{1, 2, 0}, {-1, 0, 0}, {2, 1, 0}}, GroundPoint{{6, 0, 1}, {0, 3, 0}, {}}});
     EXPECT_EQ(ground.GetGroundPointPos(1), Vec3(16, 5, 3));
     EXPECT_EQ(ground.GetGroundPointRight(0), Vec3(13, 8, 2));
     EXPECT_EQ(ground.GetGroundPointLeft(1), Vec3(16, 8, 3));
@@ -28,8 +28,8 @@ TEST_F(TrackQueryTest, ControlPointsAreOffsetByTheObjectPositionOnly) {
 
 TEST_F(TrackQueryTest, SegmentNormalTurnsTheLocalChordCounterClockwise) {
     GroundRenderer& ground = MakeTrack({}, Vec3(-3, 7, 0));
-    ground.SetGroundPoints({TrackPoint{{0, 0, 0}, {}, {2, 3, 0}},
-                            TrackPoint{{5, 0, 0}, {-1, 2, 0}, {1, -1, 0}}, TrackPoint{{7, -2, 0}, {}, {}}});
+    ground.SetGroundPoints({GroundPoint{{0, 0, 0}, {}, {2, 3, 0}},
+                            GroundPoint{{5, 0, 0}, {-1, 2, 0}, {1, -1, 0}}, GroundPoint{{7, -2, 0}, {}, {}}});
     auto expected = [&](int segment, float from, float to) {
         const Vec3 p0 = ground.GetGroundPointPos(segment), p1 = ground.GetGroundPointRight(segment);
         const Vec3 p2 = ground.GetGroundPointLeft(segment + 1), p3 = ground.GetGroundPointPos(segment + 1);
@@ -45,7 +45,7 @@ TEST_F(TrackQueryTest, SegmentNormalTurnsTheLocalChordCounterClockwise) {
     ExpectNear(ground.CalculateNormal(1, 0.3f), Vec3(r, r, 0));
     EXPECT_GT(ground.CalculateNormal(0, 0.9f).y, 0.0f);  // up for a track running towards +x
 
-    ground.SetGroundPoints({TrackPoint{{1, 1, 0}, {}, {}}, TrackPoint{{1, 1, 0}, {}, {}}});
+    ground.SetGroundPoints({GroundPoint{{1, 1, 0}, {}, {}}, GroundPoint{{1, 1, 0}, {}, {}}});
     EXPECT_EQ(ground.CalculateNormal(0, 0.5f), Vec3(0.0f));  // no length, no direction
 }
 

@@ -15,12 +15,12 @@ using engine::Vec2;
 using engine::Vec3;
 
 // A three-point track with real handles, so the samples are not the anchors.
-std::vector<TrackPoint> CurvedPoints(int count) {
-    std::vector<TrackPoint> points;
+std::vector<GroundPoint> CurvedPoints(int count) {
+    std::vector<GroundPoint> points;
     for (int i = 0; i < count; ++i) {
         const float x = 4.0f * static_cast<float>(i);
         points.push_back(
-            TrackPoint{{x, (i % 2) ? 2.0f : 0.0f, 0.0f}, {-1.5f, 0.5f, 0.0f}, {1.5f, -0.5f, 0.0f}});
+            GroundPoint{{x, (i % 2) ? 2.0f : 0.0f, 0.0f}, {-1.5f, 0.5f, 0.0f}, {1.5f, -0.5f, 0.0f}});
     }
     return points;
 }
@@ -61,7 +61,7 @@ TEST_F(TrackBuildTest, ArraySizesFollowTheSampleCount) {
 
 TEST_F(TrackBuildTest, SamplesSitAtStepFractionsInTheObjectFrame) {
     GroundRenderer& ground = MakeTrack({.steps = 2.5f}, Vec3(50, -20, 3));
-    const std::vector<TrackPoint> points = CurvedPoints(2);
+    const std::vector<GroundPoint> points = CurvedPoints(2);
     ground.RecalculateGround(points);
     const Vec3 p0 = points[0].position, p1 = p0 + points[0].rightKey;
     const Vec3 p3 = points[1].position, p2 = p3 + points[1].leftKey;
@@ -184,7 +184,7 @@ TEST_F(TrackBuildTest, EveryRebuildMakesANewMeshAndPolyline) {
 TEST_F(TrackBuildTest, BrokenInputIsReportedAndBuildsWhatItCan) {
     engine::LogCapture log;
     GroundRenderer& empty = MakeTrack({});
-    empty.RecalculateGround(std::vector<TrackPoint>{});
+    empty.RecalculateGround(std::vector<GroundPoint>{});
     EXPECT_EQ(log.Count(engine::LogLevel::Error, "\"Cardboard\" has no ground points"), 1);
     EXPECT_TRUE(empty.Points().empty());
     EXPECT_TRUE(empty.GetMesh()->Vertices().empty());

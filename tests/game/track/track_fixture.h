@@ -23,7 +23,7 @@ protected:
         return object->AddComponent<GroundRenderer>(settings);
     }
 
-    static TrackPoint Anchor(float x, float y, float z = 0.0f) { return TrackPoint{{x, y, z}, {}, {}}; }
+    static GroundPoint Anchor(float x, float y, float z = 0.0f) { return GroundPoint{{x, y, z}, {}, {}}; }
 
     engine::Context context;
     engine::MeshFilter* filter = nullptr;
