@@ -7,9 +7,7 @@
 
 namespace engine {
 
-namespace {
-Context* currentContext = nullptr;
-}
+Context* Context::current_ = nullptr;
 
 namespace detail {
 std::size_t NextContextStaticIndex() {
@@ -18,7 +16,7 @@ std::size_t NextContextStaticIndex() {
 }
 }  // namespace detail
 
-Context::Context() : previous_(currentContext) { currentContext = this; }
+Context::Context() : previous_(current_) { current_ = this; }
 
 Context::~Context() {
     // Objects go first, while every service they may call from their destroyed call-ins still exists.
@@ -27,18 +25,13 @@ Context::~Context() {
     for (auto it = locals_.rbegin(); it != locals_.rend(); ++it) {
         if (it->value) it->destroy(it->value);
     }
-    currentContext = previous_;
+    current_ = previous_;
 }
 
-Context& Context::Current() {
-    if (!currentContext) {
-        std::fputs("fatal: no engine context exists\n", stderr);
-        std::abort();
-    }
-    return *currentContext;
+void Context::NoCurrentContext() {
+    std::fputs("fatal: no engine context exists\n", stderr);
+    std::abort();
 }
-
-bool Context::HasCurrent() { return currentContext != nullptr; }
 
 void* Context::LocalSlot(std::size_t index, void* (*create)(), void (*destroy)(void*)) {
     if (index >= locals_.size()) locals_.resize(index + 1);

@@ -32,7 +32,7 @@ public:
 
     /// The current context. There must be one: creating a Context is the first thing a program or test does.
     static Context& Current();
-    static bool HasCurrent();
+    static bool HasCurrent() { return current_ != nullptr; }
 
     // Declaration order is construction order; world goes first on destruction (see ~Context).
     Log log;
@@ -56,7 +56,15 @@ private:
     };
     std::vector<LocalValue> locals_;
     Context* previous_ = nullptr;
+    static Context* current_;
+    [[noreturn]] static void NoCurrentContext();
 };
+
+// Inline: weak references ask for the current world on every access.
+inline Context& Context::Current() {
+    if (!current_) NoCurrentContext();
+    return *current_;
+}
 
 namespace detail {
 std::size_t NextContextStaticIndex();
