@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "app/state_dump.h"
+#include "engine/audio/audio_device.h"
 #include "engine/core/context.h"
 #include "engine/platform/application.h"
 #include "game/core/initialiser_content.h"
@@ -67,6 +68,8 @@ int Play(const Options& options) {
     engine::Application application(context, backend);
     // Open before start-up, which reads the display's refresh rate and size.
     if (!application.Open()) return 2;
+    // Headless runs keep the silent output, which still keeps time.
+    if (!options.headless) engine::GetAudio().OpenDevice();
     context.scenes.LoadNow(game::FIRST_SCENE_NAME);
 
     const int frames = options.frames ? static_cast<int>(std::min<long long>(*options.frames, INT32_MAX)) : 0;

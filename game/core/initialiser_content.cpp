@@ -6,6 +6,7 @@
 #include "engine/core/context.h"
 #include "engine/core/object.h"
 #include "engine/ui/canvas.h"
+#include "game/core/audio_init_module.h"
 #include "game/core/init_module_content_asset.h"
 #include "game/core/init_module_core.h"
 #include "game/core/init_module_outside.h"
@@ -123,6 +124,10 @@ std::shared_ptr<InitModule> ReadOneSignal(const ContentNode& entry, ReadState& /
     return module;
 }
 
+std::shared_ptr<InitModule> ReadAudioController(const ContentNode& entry, ReadState& state) {
+    return ReadAudioControllerInitModule(entry, state.contentFolder, state.namedFileErrors);
+}
+
 /// A module kind without settings.
 template <typename Module>
 std::shared_ptr<InitModule> ReadPlain(const ContentNode& /*entry*/, ReadState& /*state*/) {
@@ -134,9 +139,10 @@ struct ModuleKind {
     std::shared_ptr<InitModule> (*read)(const ContentNode& entry, ReadState& state);
 };
 
-constexpr std::array<ModuleKind, 12> MODULE_KINDS = {{
+constexpr std::array<ModuleKind, 13> MODULE_KINDS = {{
     {"TweenInitModule", ReadTween},
     {"PrefsInitModule", ReadPrefs},
+    {"AudioControllerInitModule", ReadAudioController},
     {"SceneLoaderInitModule", ReadSceneLoader},
     {"FrameRateInitModule", ReadFrameRate},
     {"TemplateInitModule", ReadTemplate},

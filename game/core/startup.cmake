@@ -1,5 +1,6 @@
 cr_add_library(game_core_startup
   SOURCES
+    audio_init_module.cpp
     init_module.cpp
     init_module_content_asset.cpp
     init_module_core.cpp
@@ -8,4 +9,4 @@ cr_add_library(game_core_startup
     initialiser.cpp
     initialiser_content.cpp
     scene_loader.cpp
-  DEPS game_core_prefs game_core_tween engine)
+  DEPS game_core_audio game_core_prefs game_core_tween engine)

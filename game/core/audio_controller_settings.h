@@ -1,0 +1,59 @@
+#pragma once
+/// The audio settings content asset: the game's sound effects, its music and its vibration lengths, read
+/// from content/audio.json. Every clip is synthesised from its description there when the file is read.
+
+#include <memory>
+
+#include "engine/audio/audio_clip.h"
+#include "engine/content/content_reader.h"
+
+namespace game {
+
+/// The sound effects, and who plays each.
+struct Sounds {
+    /// A part dropped onto a snap point.
+    engine::AudioClipPtr assembleSound;
+    /// The rover losing contact.
+    engine::AudioClipPtr loseSound;
+    /// A coin picked up.
+    engine::AudioClipPtr coinSound;
+    /// Every button of the screens and the settings panel.
+    engine::AudioClipPtr buttonSound;
+    /// A level completed.
+    engine::AudioClipPtr winSound;
+    /// A part's control button pressed.
+    engine::AudioClipPtr powerupSound;
+};
+
+struct Music {
+    /// Loops for the whole run.
+    engine::AudioClipPtr gameMusic;
+};
+
+/// Vibration lengths in milliseconds.
+struct Vibrations {
+    /// A coin picked up.
+    int shortVibration = 0;
+    /// The rover breaking apart.
+    int longVibration = 0;
+};
+
+class AudioSettings {
+public:
+    static constexpr const char* FILE_NAME = "audio.json";
+
+    game::Music music;
+    game::Sounds sounds;
+    game::Vibrations vibrations;
+
+    const game::Music& Music() const { return music; }
+    const game::Sounds& Sounds() const { return sounds; }
+    const game::Vibrations& Vibrations() const { return vibrations; }
+};
+
+/// The asset described by `file` (content/audio.json), its clips synthesised, or nullptr when the file has
+/// errors (they are in file.Errors(), one line each naming the file, the JSON path and the problem). Nothing
+/// is synthesised from a file with errors. The format is described in docs/content-format.md.
+std::shared_ptr<AudioSettings> ReadAudioSettings(engine::ContentFile& file);
+
+}  // namespace game
