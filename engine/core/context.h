@@ -20,6 +20,7 @@
 #include "engine/core/templates.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
+#include "engine/input/input.h"
 
 namespace engine {
 
@@ -40,6 +41,7 @@ public:
     Time time;
     Random random;
     Screen screen;
+    Input input;
     Preferences preferences;
     Templates templates;
     World world;

@@ -32,6 +32,7 @@ bool Application::Open() {
 
 bool Application::DispatchEvents() {
     bool running = true;
+    context_.input.BeginFrame();
     PlatformEvent event;
     while (backend_->PollEvent(event)) {
         switch (event.type) {
@@ -39,7 +40,15 @@ bool Application::DispatchEvents() {
                 running = false;
                 break;
             case PlatformEvent::Type::FocusChanged:
+                if (!event.focused)
+                    context_.input.LoseFocus();
                 context_.world.BroadcastFocus(event.focused);
+                break;
+            case PlatformEvent::Type::Pointer:
+                context_.input.Feed(event.pointer);
+                break;
+            case PlatformEvent::Type::Key:
+                context_.input.Feed(event.key);
                 break;
         }
     }

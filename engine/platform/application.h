@@ -3,6 +3,10 @@
 /// engine frame with the backend's frame time (measured on a window, fixed when headless). It owns
 /// nothing of the game; the app registers its scenes on the context and then calls Run.
 ///
+/// Events go out before the frame they precede: pointer and key events to Context::input (which starts
+/// its frame first, see engine/input/input.h), focus changes to the behaviours (a loss also cancels the
+/// input's presses before the behaviours hear it).
+///
 ///     engine::Context context;
 ///     ... register scenes, load the first one ...
 ///     engine::Application app(context, options);

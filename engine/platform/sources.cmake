@@ -3,6 +3,7 @@ target_sources(engine PRIVATE
   platform/backend.cpp
   platform/frame_capture.cpp
   platform/headless_backend.cpp
+  platform/sdl_input.cpp
   platform/window_backend.cpp
 )
 target_link_libraries(engine PUBLIC SDL2::SDL2 PkgConfig::EPOXY PRIVATE cr_stb)

@@ -129,6 +129,10 @@ void WindowBackend::UpdateScreen() {
         screen_->SetSize(width, height);
         glViewport(0, 0, width, height);
     }
+    int windowWidth = 0;
+    int windowHeight = 0;
+    SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
+    input_.SetGeometry(windowWidth, windowHeight, width, height);
     const int display = std::max(SDL_GetWindowDisplayIndex(window_), 0);
     float dpi = 0.0f;
     screen_->SetDpi(SDL_GetDisplayDPI(display, &dpi, nullptr, nullptr) == 0 ? dpi : 0.0f);
@@ -161,8 +165,10 @@ bool WindowBackend::PollPlatformEvent(PlatformEvent& event) {
                     case SDL_WINDOWEVENT_CLOSE:
                         event = PlatformEvent::MakeQuit();
                         return true;
-                    case SDL_WINDOWEVENT_FOCUS_GAINED:
                     case SDL_WINDOWEVENT_FOCUS_LOST:
+                        input_.ForgetFingers();
+                        [[fallthrough]];
+                    case SDL_WINDOWEVENT_FOCUS_GAINED:
                         event = PlatformEvent::MakeFocus(native.window.event == SDL_WINDOWEVENT_FOCUS_GAINED);
                         return true;
                     case SDL_WINDOWEVENT_SIZE_CHANGED:
@@ -176,8 +182,10 @@ bool WindowBackend::PollPlatformEvent(PlatformEvent& event) {
             case SDL_KEYDOWN:
                 if (native.key.keysym.sym == SDLK_F11 && !native.key.repeat)
                     SetFullscreen(!fullscreen_);
-                break;
+                [[fallthrough]];
             default:
+                if (input_.Translate(native, event))
+                    return true;
                 break;
         }
     }

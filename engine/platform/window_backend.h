@@ -1,7 +1,8 @@
 #pragma once
 /// The window: SDL2 with an OpenGL 3.3 core context (functions through libepoxy), portrait 540 x 960
 /// logical by default, resizable, high-DPI aware (the screen gets the drawable size in pixels), F11 for
-/// fullscreen. Every SDL event is read in PollPlatformEvent, the one place that talks to SDL's queue.
+/// fullscreen. Every SDL event is read in PollPlatformEvent, the one place that talks to SDL's queue; mouse,
+/// touch and keys go through an SdlInputTranslator into pointer and key events in drawable pixels.
 ///
 /// With SDL_VIDEODRIVER=offscreen there is no display but still a real GL context (Mesa's llvmpipe), so
 /// frames can be drawn and read back in tests and by --screenshot. Nobody watches such a window and
@@ -14,6 +15,7 @@
 
 #include "engine/platform/backend.h"
 #include "engine/platform/frame_capture.h"
+#include "engine/platform/sdl_input.h"
 
 struct SDL_Window;
 
@@ -38,7 +40,8 @@ public:
     const FrameCapture* Capture() const override { return &capture_; }
 
     bool Fullscreen() const { return fullscreen_; }
-    /// Switches between the window and desktop fullscreen; F11 does the same.
+    /// Switches between the window and desktop fullscreen; F11 does the same (and still reaches the game as
+    /// a key).
     void SetFullscreen(bool fullscreen);
 
 protected:
@@ -60,6 +63,7 @@ private:
     int drawableWidth_ = 0;
     int drawableHeight_ = 0;
     FrameCapture capture_;
+    SdlInputTranslator input_;
 
     static constexpr int NOT_APPLIED = INT_MIN;
     int appliedTargetFrameRate_ = NOT_APPLIED;

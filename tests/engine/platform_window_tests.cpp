@@ -190,6 +190,52 @@ TEST(WindowBackend, SdlFocusAndQuitEventsReachTheEngine) {
     EXPECT_EQ(context.time.FrameCount(), 1);
 }
 
+TEST(WindowBackend, SdlPointerAndKeyEventsReachTheInputOnce) {
+    OffscreenVideo offscreen;
+    engine::Context context;
+    engine::LogCapture log;
+    Application app(context, SmallWindow());
+    const int result = app.Run(1);
+    SKIP_WITHOUT_GL(result, log);
+    ASSERT_EQ(result, Application::EXIT_OK);
+    int windowWidth = 0, windowHeight = 0;
+    SDL_GetWindowSize(SDL_GL_GetCurrentWindow(), &windowWidth, &windowHeight);
+    ASSERT_EQ(windowWidth, context.screen.Width()) << "this test expects no high-DPI scaling offscreen";
+
+    SDL_Event event{};
+    event.type = SDL_MOUSEMOTION;
+    event.motion.x = 10;
+    event.motion.y = 20;
+    ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
+    event = SDL_Event{};
+    event.type = SDL_FINGERDOWN;
+    event.tfinger.touchId = 1;
+    event.tfinger.x = 0.5f;
+    event.tfinger.y = 0.25f;
+    ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
+    event = SDL_Event{};
+    event.type = SDL_MOUSEBUTTONDOWN;  // the mouse SDL makes up from that finger
+    event.button.which = SDL_TOUCH_MOUSEID;
+    event.button.button = SDL_BUTTON_LEFT;
+    ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
+    event = SDL_Event{};
+    event.type = SDL_KEYDOWN;
+    event.key.keysym.sym = SDLK_ESCAPE;
+    ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
+
+    ASSERT_EQ(app.Run(1), Application::EXIT_OK);
+    const engine::Input& input = context.input;
+    ASSERT_EQ(input.FramePointerEvents().size(), 2u);
+    EXPECT_EQ(input.FramePointerEvents()[0].phase, engine::PointerPhase::Move);
+    EXPECT_FLOAT_EQ(input.Mouse().position.x, 10.5f);
+    EXPECT_FLOAT_EQ(input.Mouse().position.y, 160.0f - 20.5f);
+    EXPECT_FALSE(input.Mouse().pressed);
+    EXPECT_TRUE(input.Pointer(1).pressedThisFrame);
+    EXPECT_FLOAT_EQ(input.Pointer(1).position.x, 45.0f);
+    EXPECT_FLOAT_EQ(input.Pointer(1).position.y, 120.0f);
+    EXPECT_TRUE(input.KeyPressed(engine::Key::Escape));
+}
+
 TEST(WindowBackend, UnwritableScreenshotFailsNamingTheFile) {
     OffscreenVideo offscreen;
     testing_support::TempFolder folder;

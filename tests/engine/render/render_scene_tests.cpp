@@ -1,0 +1,234 @@
+// Offscreen renders of small known scenes, checked at the pixels that matter.
+
+#include <glm/geometric.hpp>
+
+#include "engine/core/log.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/render_settings.h"
+#include "engine/render/screen_overlay.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/texture.h"
+#include "engine/render/trail_renderer.h"
+#include "tests/engine/render/render_test_scene.h"
+
+namespace engine::testing {
+namespace {
+
+constexpr Color RED{1, 0, 0, 1};
+constexpr Color GREEN{0, 1, 0, 1};
+constexpr Color BLUE{0, 0, 1, 1};
+
+using RenderSceneTest = RenderTestScene;
+
+TEST_F(RenderSceneTest, FacesTurnedToTheCameraAreDrawnOverTheClearColourTheRightWayUp) {
+    AddQuad({0, 0, 0}, 4.0f, Unlit(RED));
+    AddQuad({0, 4, 0}, 1.5f, Unlit(BLUE));
+    auto& away = AddQuad({-4, 0, 0}, 1.5f, Unlit(GREEN));
+    away.GetTransform().SetEulerAngles({0, 180, 0});
+
+    Frame();
+    ExpectColorNear(At(0.5f, 0.5f), RED);
+    ExpectColorNear(At(0.02f, 0.02f), BACKGROUND);
+    ExpectColorNear(AtWorld({0, 4, 0}), BLUE);
+    EXPECT_GT(camera->WorldToViewportPoint({0, 4, 0}).y, 0.75f);  // up in the world is up in the picture
+    ExpectColorNear(AtWorld({-4, 0, 0}), BACKGROUND);             // its back is turned: culled
+
+    away.GetMaterial()->SetCull(CullMode::Off);
+    Frame();
+    ExpectColorNear(AtWorld({-4, 0, 0}), GREEN);
+}
+
+class LitFaceTest : public RenderTestScene, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(LitFaceTest, AFaceTurnedToTheLightIsBrighterThanOneTurnedAside) {
+    Object* box = Object::Create("Box");
+    const Quat rotation = EulerToQuat({20, 40, 0});
+    box->GetTransform().SetRotation(rotation);
+    box->GetTransform().SetLocalScale({3, 3, 3});
+    box->AddComponent<MeshFilter>().SetMesh(primitives::Box());
+    auto material = std::make_shared<Material>(shaders::Lit());
+    material->SetFloat(properties::FLAT, GetParam() ? 1.0f : 0.0f);
+    box->AddComponent<MeshRenderer>().SetMaterial(material);
+
+    // The two side faces the camera sees; light travels straight onto the first.
+    const Vec3 faceA = rotation * Vec3(0, 0, -1);
+    Vec3 faceB = rotation * Vec3(1, 0, 0);
+    if (faceB.z > 0.0f) faceB = -faceB;
+    ASSERT_LT(faceA.z, -0.1f);
+    ASSERT_LT(faceB.z, -0.1f);
+    GetRenderSettings().lightDirection = -faceA;
+
+    Frame();
+    const Color lit = AtWorld(faceA * 1.5f);
+    const Color aside = AtWorld(faceB * 1.5f);
+    EXPECT_GT(lit.r, aside.r + 0.3f);
+    EXPECT_GT(aside.r, 0.2f);  // the hemisphere ambient still shows the unlit face
+    EXPECT_NEAR(lit.r, lit.b, 0.15f);
+}
+
+INSTANTIATE_TEST_SUITE_P(SmoothAndFlatNormals, LitFaceTest, ::testing::Bool());
+
+TEST_F(RenderSceneTest, ACameraDrawsOnlyTheLayersInItsCullingMask) {
+    AddQuad({0, 0, 0}, 4.0f, Unlit(RED)).GetObject().SetLayer(5);
+    camera->SetCullingMask(Camera::EVERYTHING & ~(1u << 5));
+    Frame();
+    ExpectColorNear(At(0.5f, 0.5f), BACKGROUND);
+
+    camera->SetCullingMask(1u << 5);
+    Frame();
+    ExpectColorNear(At(0.5f, 0.5f), RED);
+}
+
+TEST_F(RenderSceneTest, ThePostPassDrawsTheFrameThroughItsMaterialWithThisFramesProperties) {
+    AddQuad({0, 0, 0}, 4.0f, Unlit(RED));
+    auto invert = std::make_shared<Material>(Shader::FullScreen("Invert", R"(
+in vec2 v_Uv;
+uniform sampler2D _MainTex;
+uniform float _Amount;
+uniform vec4 _Tint;
+layout(location = 0) out vec4 fragColor;
+void main() {
+    vec3 c = texture(_MainTex, v_Uv).rgb;
+    fragColor = vec4(mix(c, 1.0 - c, _Amount) * _Tint.rgb, 1.0);
+}
+)"));
+    invert->SetVector("_Tint", Vec4(1.0f));
+    camera->SetPostMaterial(invert);
+
+    invert->SetFloat("_Amount", 0.0f);
+    Frame();
+    ExpectColorNear(At(0.5f, 0.5f), RED);
+
+    invert->SetFloat("_Amount", 1.0f);
+    Frame();
+    ExpectColorNear(At(0.5f, 0.5f), {0, 1, 1});
+    ExpectColorNear(At(0.02f, 0.02f), {1 - BACKGROUND.r, 1 - BACKGROUND.g, 1 - BACKGROUND.b});
+
+    camera->SetPostMaterial(nullptr);
+    Frame();
+    ExpectColorNear(At(0.5f, 0.5f), RED);
+}
+
+TEST_F(RenderSceneTest, APropertyBlockOverridesTheSharedMaterialForOneRendererOnly) {
+    auto shared = Unlit(RED);
+    AddQuad({-2.5f, 0, 0}, 2.0f, shared);
+    AddQuad({2.5f, 0, 0}, 2.0f, shared).PropertyBlock().SetColor(properties::COLOR, GREEN);
+    Frame();
+    ExpectColorNear(AtWorld({-2.5f, 0, 0}), RED);
+    ExpectColorNear(AtWorld({2.5f, 0, 0}), GREEN);
+}
+
+TEST_F(RenderSceneTest, AChangedMeshIsUploadedAgain) {
+    auto& quad = AddQuad({0, 0, 0}, 2.0f, Unlit(RED));
+    Frame();
+    ExpectColorNear(AtWorld({0, 0, 0}), RED);
+
+    // Rebuilt in place, as a track is when a level is laid out: same mesh, new vertices.
+    Mesh& mesh = *quad.GetComponent<MeshFilter>()->GetMesh();
+    std::vector<Vec3> moved = mesh.Vertices();
+    for (Vec3& vertex : moved) vertex.x += 1.5f;
+    mesh.SetVertices(moved);
+    Frame();
+    ExpectColorNear(AtWorld({0, 0, 0}), BACKGROUND);
+    ExpectColorNear(AtWorld({3, 0, 0}), RED);
+}
+
+TEST_F(RenderSceneTest, ATexturedSpriteFacesTheCameraWhateverItsRotation) {
+    auto texture = std::make_shared<Texture>(2, 1);
+    texture->SetPixel(0, 0, RED);
+    texture->SetPixel(1, 0, BLUE);
+    texture->SetFilter(FilterMode::Point);
+    Object* object = Object::Create("Sprite");
+    object->GetTransform().SetEulerAngles({0, 90, 0});  // edge-on, were it a plain quad
+    auto& sprite = object->AddComponent<SpriteRenderer>();
+    sprite.SetSize({4, 2});
+    sprite.SetTexture(texture);
+    Frame();
+    ExpectColorNear(AtWorld({-1, 0, 0}), RED);
+    ExpectColorNear(AtWorld({1, 0, 0}), BLUE);
+    ExpectColorNear(AtWorld({0, 1.6f, 0}), BACKGROUND);
+
+    sprite.SetColor(Color(1, 1, 1, 0.5f));  // half transparent: blends with the background
+    Frame();
+    ExpectColorNear(AtWorld({-1, 0, 0}), LerpUnclamped(BACKGROUND, RED, 0.5f), 3.0f / 255.0f);
+}
+
+TEST_F(RenderSceneTest, TrailsAndParticlesAreDrawnFromStreamedGeometry) {
+    Object* mover = Object::Create("Mover");
+    mover->GetTransform().SetPosition({-4, 2, 0});
+    auto& trail = mover->AddComponent<TrailRenderer>();
+    trail.SetWidthMultiplier(0.6f);
+    trail.SetColorGradient(Gradient::Blend(GREEN, GREEN));
+
+    Object* sparks = Object::Create("Sparks");
+    sparks->GetTransform().SetPosition({0, -2, 0});
+    ParticleSystem::Settings settings;
+    settings.rateOverTime = 0.0f;
+    settings.bursts = {{0.0f, 20}};
+    settings.startSpeed = {0.0f, 0.0f};
+    settings.startColor = settings.startColorAlt = Color(1, 1, 0, 1);
+    sparks->AddComponent<ParticleSystem>(settings);
+
+    for (int i = 0; i <= 16; ++i) {
+        mover->GetTransform().SetPosition({-4.0f + 0.5f * static_cast<float>(i), 2, 0});
+        Frame();
+    }
+    EXPECT_GT(trail.PointCount(), 10);
+    ExpectColorNear(AtWorld({0, 2, 0}), GREEN);
+    ExpectColorNear(AtWorld({0, 2.8f, 0}), BACKGROUND);
+    ExpectColorNear(AtWorld({0, -2, 0}), {1, 1, 0});
+}
+
+TEST_F(RenderSceneTest, AShaderThatDoesNotBuildIsReportedOnceAndTheRestIsDrawn) {
+    LogCapture log;
+    AddQuad({-2.5f, 0, 0}, 2.0f,
+            std::make_shared<Material>(std::make_shared<Shader>("Broken", "void main() {", "")));
+    AddQuad({2.5f, 0, 0}, 2.0f, Unlit(RED));
+    Frame();
+    Frame();
+    EXPECT_EQ(log.Count(LogLevel::Error, "[Renderer]: shader 'Broken' does not build: vertex stage"), 1);
+    EXPECT_EQ(log.Count(LogLevel::Error), 1);
+    ExpectColorNear(AtWorld({-2.5f, 0, 0}), BACKGROUND);
+    ExpectColorNear(AtWorld({2.5f, 0, 0}), RED);
+}
+
+/// Two overlapping squares in pixels: red over the lower-left quarter, green over the middle of it.
+class SquaresOverlay : public ScreenOverlay {
+public:
+    void CollectOverlay(int width, int height, DrawList& list) override {
+        const float w = static_cast<float>(width), h = static_cast<float>(height);
+        Square(list, {0, 0}, {w / 2, h / 2}, RED);
+        Square(list, {w / 4, h / 4}, {w / 2, h / 2}, GREEN);
+    }
+
+private:
+    void Square(DrawList& list, Vec2 low, Vec2 high, const Color& color) {
+        const std::uint32_t base = list.VertexCount();
+        StreamVertex* v = list.AppendVertices(4);
+        v[0] = {{low.x, low.y, 0}, {0, 0}, color};
+        v[1] = {{low.x, high.y, 0}, {0, 1}, color};
+        v[2] = {{high.x, high.y, 0}, {1, 1}, color};
+        v[3] = {{high.x, low.y, 0}, {1, 0}, color};
+        const std::uint32_t first = list.IndexCount();
+        std::uint32_t* i = list.AppendIndices(6);
+        const std::uint32_t quad[6] = {base, base + 1, base + 2, base + 2, base + 3, base};
+        std::copy(quad, quad + 6, i);
+        list.AddStream(*material, nullptr, first, 6, Mat4(1.0f), Vec3(0.0f));
+    }
+    std::shared_ptr<Material> material = Unlit(Color::White());
+};
+
+TEST_F(RenderSceneTest, ScreenOverlaysDrawInPixelsOverEveryCameraInTheOrderTheyAddedItems) {
+    AddQuad({0, 0, 0}, 4.0f, Unlit(BLUE));
+    SquaresOverlay overlay;
+    GetRenderRegistry().overlays.push_back(&overlay);
+    Frame();
+    ExpectColorNear(At(0.1f, 0.1f), RED);
+    ExpectColorNear(At(0.4f, 0.4f), GREEN);  // over the red square and over the scene's quad
+    ExpectColorNear(At(0.6f, 0.6f), BLUE);
+    ExpectColorNear(At(0.9f, 0.9f), BACKGROUND);
+    GetRenderRegistry().overlays.clear();
+}
+
+}  // namespace
+}  // namespace engine::testing
