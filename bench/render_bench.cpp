@@ -1,0 +1,207 @@
+// One frame of a papercraft scene: 50 lit meshes (boxes and cardboard-textured panels), sprites, a trail and
+// a particle system, drawn offscreen at 1080 x 1920 by whatever GL this machine has (Mesa's llvmpipe without
+// a GPU). "prepare_ms" is the CPU time outside GL (collecting, streaming geometry, sorting). Pass
+// --png=FILE to write the benchmark's picture.
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include <benchmark/benchmark.h>
+#include <epoxy/gl.h>
+
+#include "bench/allocation_counter.h"
+#include "engine/core/context.h"
+#include "engine/core/log.h"
+#include "engine/core/object.h"
+#include "engine/platform/window_backend.h"
+#include "engine/render/builtin_assets.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/primitives.h"
+#include "engine/render/render_target.h"
+#include "engine/render/renderer.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/texture.h"
+#include "engine/render/trail_renderer.h"
+
+namespace {
+
+using engine::Color;
+using engine::Object;
+using engine::Vec3;
+
+constexpr int WIDTH = 1080;
+constexpr int HEIGHT = 1920;
+std::string pngFile;
+
+/// Brown board with darker corrugation ridges.
+std::shared_ptr<engine::Texture> CardboardTexture() {
+    auto texture = std::make_shared<engine::Texture>(64, 64);
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 64; ++x) {
+            const float ridge = (x % 8 < 2) ? 0.82f : 1.0f;
+            const float speck = ((x * 37 + y * 91) % 17 == 0) ? 0.9f : 1.0f;
+            texture->SetPixel(x, y, Color(0.78f * ridge * speck, 0.6f * ridge * speck, 0.4f * ridge * speck));
+        }
+    }
+    texture->SetFilter(engine::FilterMode::Trilinear);
+    return texture;
+}
+
+Object* AddMesh(const char* name, std::shared_ptr<engine::Mesh> mesh,
+                std::shared_ptr<engine::Material> material, const Vec3& position, const Vec3& scale,
+                const Vec3& euler) {
+    Object* object = Object::Create(name);
+    object->GetTransform().SetPosition(position);
+    object->GetTransform().SetLocalScale(scale);
+    object->GetTransform().SetEulerAngles(euler);
+    object->AddComponent<engine::MeshFilter>().SetMesh(std::move(mesh));
+    object->AddComponent<engine::MeshRenderer>().SetMaterial(std::move(material));
+    return object;
+}
+
+void BuildScene(bool withWave) {
+    Object* cameraObject = Object::Create("Camera");
+    cameraObject->GetTransform().SetPosition({0, 5, -18});
+    cameraObject->GetTransform().SetEulerAngles({12, 0, 0});
+    auto& camera = cameraObject->AddComponent<engine::Camera>();
+    camera.SetBackgroundColor(Color::FromBytes(214, 190, 150));
+
+    const auto box = engine::primitives::Box();
+    const auto quad = engine::primitives::Quad();
+    auto cardboard = std::make_shared<engine::Material>(engine::shaders::Lit());
+    cardboard->SetTexture(engine::properties::MAIN_TEX, CardboardTexture());
+    cardboard->SetVector(engine::properties::MAIN_TEX_ST, {4, 1, 0, 0});
+    AddMesh("Ground", box, cardboard, {0, -1, 6}, {30, 1, 14}, {0, 0, 0});
+
+    const Color palette[] = {Color::FromBytes(222, 96, 72), Color::FromBytes(92, 160, 210),
+                             Color::FromBytes(240, 200, 90), Color::FromBytes(120, 190, 120),
+                             Color::FromBytes(235, 235, 225)};
+    for (int i = 0; i < 40; ++i) {
+        auto paper = std::make_shared<engine::Material>(engine::shaders::Lit());
+        paper->SetColor(engine::properties::COLOR, palette[i % 5]);
+        paper->SetFloat(engine::properties::FLAT, 1.0f);
+        const float x = -12.0f + 3.0f * static_cast<float>(i % 9);
+        const float z = 1.0f + 3.0f * static_cast<float>(i / 9);
+        const float size = 0.8f + 0.15f * static_cast<float>(i % 4);
+        AddMesh("Prop", box, paper, {x, size * 0.5f - 0.5f, z}, {size, size * (1.0f + 0.3f * (i % 3)), size},
+                {0, 17.0f * static_cast<float>(i), 0});
+    }
+    for (int i = 0; i < 9; ++i) {
+        AddMesh("Panel", quad, cardboard, {-10.0f + 2.5f * static_cast<float>(i), 3.5f, 14}, {2.2f, 3, 1},
+                {0, 0, 0});
+    }
+    for (int i = 0; i < 6; ++i) {
+        Object* coin = Object::Create("Coin");
+        coin->GetTransform().SetPosition({-5.0f + 2.0f * static_cast<float>(i), 2.5f, 2});
+        auto& sprite = coin->AddComponent<engine::SpriteRenderer>();
+        sprite.SetColor(Color::FromBytes(250, 205, 60));
+        sprite.SetSize({0.8f, 0.8f});
+    }
+    Object* rover = Object::Create("Rover");
+    rover->GetTransform().SetPosition({-6, 1.5f, 0});
+    auto& trail = rover->AddComponent<engine::TrailRenderer>();
+    trail.SetTime(0.6f);
+    trail.SetWidthMultiplier(0.4f);
+    trail.SetColorGradient(engine::Gradient::Blend(Color(1, 1, 1, 0.8f), Color(1, 1, 1, 0)));
+    engine::ParticleSystem::Settings sparks;
+    sparks.startSpeed = {1.0f, 3.0f};
+    sparks.startSize = {0.1f, 0.25f};
+    sparks.startLifetime = {0.5f, 1.0f};
+    sparks.rateOverTime = 120.0f;
+    sparks.maxParticles = 200;
+    sparks.gravity = {0, -6, 0};
+    sparks.shapeAngle = 40.0f;
+    sparks.startColor = Color::FromBytes(255, 170, 40);
+    sparks.startColorAlt = Color::FromBytes(255, 240, 120);
+    sparks.colorOverLifetime = engine::Gradient::Blend(Color::White(), Color(1, 1, 1, 0));
+    rover->AddComponent<engine::ParticleSystem>(sparks);
+
+    if (withWave) {
+        // A ripple like the fan booster's wave, drawn through the post pass every frame.
+        auto wave = std::make_shared<engine::Material>(engine::Shader::FullScreen("Wave", R"(
+in vec2 v_Uv;
+uniform sampler2D _MainTex;
+uniform vec4 _Center;
+uniform float _Distance;
+uniform vec4 u_ScreenParams;
+layout(location = 0) out vec4 fragColor;
+void main() {
+    vec2 aspect = vec2(1.0, u_ScreenParams.y / u_ScreenParams.x);
+    vec2 offset = (v_Uv - _Center.xy) * aspect;
+    float ring = exp(-pow((length(offset) - _Distance * 0.5) * 30.0, 2.0));
+    fragColor = texture(_MainTex, v_Uv - normalize(offset + 1e-5) * ring * 0.02);
+}
+)"));
+        wave->SetVector("_Center", {0.5f, 0.4f, 0, 0});
+        wave->SetFloat("_Distance", 0.6f);
+        camera.SetPostMaterial(wave);
+    }
+}
+
+void BM_RenderFrame(benchmark::State& state) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    engine::Context context;
+    context.log.SetEchoToStderr(false);
+    engine::BackendOptions options;
+    options.width = 16;
+    options.height = 16;
+    engine::WindowBackend window(options);
+    if (!window.Open(context.screen)) {
+        state.SkipWithError("no OpenGL 3.3 context");
+        return;
+    }
+    context.screen.SetSize(WIDTH, HEIGHT);
+    {
+        engine::Renderer renderer;
+        auto target = std::make_shared<engine::RenderTarget>(WIDTH, HEIGHT);
+        renderer.SetOutputTarget(target);
+        context.loop.SetRenderer(&renderer);
+        BuildScene(state.range(0) != 0);
+        Object* rover = context.world.Find("Rover");
+        float x = -6.0f;
+        auto frame = [&] {
+            x = x > 6.0f ? -6.0f : x + 0.1f;
+            rover->GetTransform().SetPosition({x, 1.5f, 0});
+            context.loop.RunFrame(1.0f / 60.0f);
+            glFinish();  // count the picture, not just its submission
+        };
+        // Warm: uploads, programs, and two seconds for the sparks (and so the streamed buffers) to peak.
+        for (int i = 0; i < 120; ++i) frame();
+
+        double prepare = 0.0;
+        int drawCalls = 0;
+        const std::uint64_t allocationsBefore = bench_support::AllocationCount();
+        for (auto _ : state) {
+            frame();
+            prepare += renderer.LastFrame().prepareSeconds;
+            drawCalls = renderer.LastFrame().drawCalls;
+        }
+        const double iterations = static_cast<double>(state.iterations());
+        state.counters["allocs_per_iter"] =
+            static_cast<double>(bench_support::AllocationCount() - allocationsBefore) / iterations;
+        state.counters["prepare_ms"] = 1000.0 * prepare / iterations;
+        state.counters["draw_calls"] = drawCalls;
+
+        if (!pngFile.empty()) {
+            engine::Image image;
+            if (renderer.ReadPixels(target, image)) image.WritePng(pngFile, true);
+        }
+        context.loop.SetRenderer(nullptr);
+    }
+}
+BENCHMARK(BM_RenderFrame)->ArgName("wave")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::strncmp(argv[i], "--png=", 6) == 0) pngFile = argv[i] + 6;
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

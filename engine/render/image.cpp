@@ -1,0 +1,78 @@
+#include "engine/render/image.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <cstring>
+#include <string>
+
+// The implementation of stb_image_write is compiled once, in engine/platform/frame_capture.cpp.
+#include <stb/stb_image_write.h>
+
+#include "engine/core/log.h"
+
+namespace engine {
+
+namespace {
+std::uint8_t ToByte(float channel) {
+    return static_cast<std::uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f));
+}
+}  // namespace
+
+Image::Image(int width, int height, const Color& fill) {
+    Resize(width, height);
+    Fill(fill);
+}
+
+void Image::Resize(int width, int height) {
+    width_ = std::max(width, 0);
+    height_ = std::max(height, 0);
+    pixels_.resize(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4);
+}
+
+Color Image::GetPixel(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return Color::Clear();
+    const std::uint8_t* p = &pixels_[(static_cast<std::size_t>(y) * width_ + x) * 4];
+    return Color::FromBytes(p[0], p[1], p[2], p[3]);
+}
+
+void Image::SetPixel(int x, int y, const Color& color) {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    std::uint8_t* p = &pixels_[(static_cast<std::size_t>(y) * width_ + x) * 4];
+    p[0] = ToByte(color.r);
+    p[1] = ToByte(color.g);
+    p[2] = ToByte(color.b);
+    p[3] = ToByte(color.a);
+}
+
+void Image::Fill(const Color& color) {
+    const std::uint8_t bytes[4] = {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
+    for (std::size_t i = 0; i < pixels_.size(); i += 4) std::memcpy(&pixels_[i], bytes, 4);
+}
+
+bool Image::WritePng(const std::filesystem::path& file, bool opaque) const {
+    const std::string name = file.string();
+    if (Empty()) {
+        GetLog().Error("[Image]: cannot write '" + name + "': the image is empty");
+        return false;
+    }
+    // PNG rows run top to bottom; ours run bottom to top.
+    const std::size_t stride = static_cast<std::size_t>(width_) * 4;
+    std::vector<std::uint8_t> rows(pixels_.size());
+    for (int y = 0; y < height_; ++y) {
+        std::memcpy(&rows[static_cast<std::size_t>(y) * stride],
+                    &pixels_[static_cast<std::size_t>(height_ - 1 - y) * stride], stride);
+    }
+    if (opaque) {
+        for (std::size_t i = 3; i < rows.size(); i += 4) rows[i] = 255;
+    }
+    errno = 0;
+    if (!stbi_write_png(name.c_str(), width_, height_, 4, rows.data(), static_cast<int>(stride))) {
+        const std::string reason = errno != 0 ? std::strerror(errno) : "the image could not be encoded";
+        GetLog().Error("[Image]: cannot write '" + name + "': " + reason);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace engine

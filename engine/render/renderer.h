@@ -1,0 +1,94 @@
+#pragma once
+/// The frame renderer: draws what every enabled camera sees, then each camera's post pass.
+///
+/// Per frame (Render, called by the frame loop after the late call-ins, with the GL context current):
+/// enabled cameras are drawn in ascending depth; for each, the registered render components on layers in
+/// its culling mask are collected, sorted (opaque queues by shader and near to far, then transparent ones
+/// far to near) and drawn into the camera's target texture, or onto the screen (the default framebuffer,
+/// Context::screen pixels), or into the output target when one is set. A camera with a post material draws
+/// into an offscreen picture first and then through the material into its target. Screen overlays (the UI,
+/// see screen_overlay.h) are drawn last, over the screen or the output target.
+///
+/// GL objects are made on first use; the renderer owns them all and frees them when it is destroyed, so
+/// destroy it while its GL context is still current (before the window backend closes). A warm frame makes
+/// no heap allocation. Without a GL 3.3 (desktop) or 3.0 (ES) context the first Render logs one error line
+/// and every Render draws nothing.
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/frame_loop.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/image.h"
+#include "engine/render/render_component.h"
+
+namespace engine {
+
+class Camera;
+class GpuResources;
+class RenderTarget;
+class ScreenOverlay;
+struct GpuProgram;
+
+class Renderer : public FrameRenderer {
+public:
+    /// What the last frame cost.
+    struct Stats {
+        int cameras = 0;
+        int drawCalls = 0;
+        /// CPU seconds spent collecting, building streamed geometry and sorting (no GL calls).
+        double prepareSeconds = 0.0;
+        /// Seconds for the whole frame, GL submission included (the GPU may still be working after it).
+        double frameSeconds = 0.0;
+    };
+
+    Renderer();
+    ~Renderer() override;
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    void Render() override;
+
+    /// Cameras without a target texture draw into `target` instead of the screen (nullptr: the screen).
+    /// Camera conversions use the screen size, so give the target the screen's size.
+    void SetOutputTarget(std::shared_ptr<RenderTarget> target) { output_ = std::move(target); }
+    const std::shared_ptr<RenderTarget>& OutputTarget() const { return output_; }
+
+    /// Reads the target's pixels into `image` (resized to fit; reused, so a steady size allocates nothing).
+    /// False, with one error line, when there is no GL context or the target was never drawn into.
+    bool ReadPixels(const std::shared_ptr<RenderTarget>& target, Image& image);
+
+    const Stats& LastFrame() const { return stats_; }
+    /// Whether a usable GL context was found (false before the first Render).
+    bool Ready() const { return gpu_ != nullptr; }
+
+private:
+    bool Initialise();
+    void RenderCamera(const Camera& camera);
+    void RenderOverlays();
+    void UploadStream();
+    void Draw(const DrawItem& item, const CameraView& view, bool screenSpace);
+    void PostPass(const Material& material, unsigned sourceTexture, const CameraView& view);
+    /// Uses the program and sets its engine uniforms and material properties (block over material over
+    /// shader defaults); `sourceTexture`, when not 0, stands in for _MainTex.
+    void Bind(const GpuProgram& program, const Material& material, const MaterialProperties* block,
+              const CameraView& view, unsigned sourceTexture);
+    /// `screenSpace` (post pass, overlays): no depth test or writes, no face culling.
+    static void ApplyState(const Material& material, bool screenSpace);
+    std::shared_ptr<RenderTarget>& PostTarget(int width, int height);
+
+    std::unique_ptr<GpuResources> gpu_;
+    bool failed_ = false;
+    std::shared_ptr<RenderTarget> output_;
+    std::vector<std::shared_ptr<RenderTarget>> postTargets_;
+    std::vector<Camera*> cameras_;
+    std::vector<ScreenOverlay*> overlays_;
+    DrawList list_;
+    std::shared_ptr<Texture> white_;
+    unsigned streamVao_ = 0, streamVertices_ = 0, streamIndices_ = 0, emptyVao_ = 0;
+    Stats stats_;
+    long long frames_ = 0;
+    bool reportedGlError_ = false;
+};
+
+}  // namespace engine
