@@ -2,11 +2,13 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 
 #include "app/state_dump.h"
 #include "engine/audio/audio_device.h"
 #include "engine/core/context.h"
 #include "engine/platform/application.h"
+#include "engine/render/renderer.h"
 #include "game/core/initialiser_content.h"
 #include "game/scene/game_scene.h"
 
@@ -68,12 +70,19 @@ int Play(const Options& options) {
     engine::Application application(context, backend);
     // Open before start-up, which reads the display's refresh rate and size.
     if (!application.Open()) return 2;
-    // Headless runs keep the silent output, which still keeps time.
-    if (!options.headless) engine::GetAudio().OpenDevice();
+    // Made after the application so it goes first, while the GL context still exists. Headless runs draw
+    // nothing and keep the silent audio output, which still keeps time.
+    std::optional<engine::Renderer> renderer;
+    if (!options.headless) {
+        renderer.emplace();
+        context.loop.SetRenderer(&*renderer);
+        engine::GetAudio().OpenDevice();
+    }
     context.scenes.LoadNow(game::FIRST_SCENE_NAME);
 
     const int frames = options.frames ? static_cast<int>(std::min<long long>(*options.frames, INT32_MAX)) : 0;
     const int result = application.Run(frames);
+    context.loop.SetRenderer(nullptr);
 
     if (!options.dumpStateFile.empty()) {
         const std::string error = WriteStateDump(options.dumpStateFile);
