@@ -2,11 +2,10 @@
 /// A frame read back from the GL framebuffer, kept until the next read and written out as PNG on demand.
 /// Reading reuses its buffer, so capturing every frame allocates nothing once the size is steady.
 
-#include <cstdint>
 #include <filesystem>
-#include <vector>
 
 #include "engine/core/math.h"
+#include "engine/render/image.h"
 
 namespace engine {
 
@@ -16,20 +15,18 @@ public:
     /// Needs a current GL context; call before the buffer swap.
     void ReadFramebuffer(int width, int height);
 
-    bool HasFrame() const { return width_ > 0 && height_ > 0; }
-    int Width() const { return width_; }
-    int Height() const { return height_; }
+    bool HasFrame() const { return !frame_.Empty(); }
+    int Width() const { return frame_.Width(); }
+    int Height() const { return frame_.Height(); }
     /// The pixel at (x, y), y counted from the top row as in the written image. Alpha is always 1.
     Color PixelAt(int x, int y) const;
 
-    /// Writes the frame as an opaque RGBA PNG, top row first. On failure logs one error line naming the
-    /// file and returns false.
+    /// Writes the frame as an opaque PNG, top row first. On failure logs one error line naming the file and
+    /// returns false.
     bool WritePng(const std::filesystem::path& file) const;
 
 private:
-    int width_ = 0;
-    int height_ = 0;
-    std::vector<std::uint8_t> pixels_;  // RGBA rows as GL gives them: bottom row first
+    Image frame_;  // rows as GL gives them: bottom row first, as Image keeps them
 };
 
 }  // namespace engine

@@ -6,7 +6,8 @@
 #include <cstring>
 #include <string>
 
-// The implementation of stb_image_write is compiled once, in engine/platform/frame_capture.cpp.
+// The one definition of the PNG writer in the engine.
+#define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb/stb_image_write.h>
 
 #include "engine/core/log.h"
