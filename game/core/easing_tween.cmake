@@ -1,8 +1,10 @@
-# The easing curves and the tween scheduler with its cases and target operations.
+# The easing curves and the tween scheduler with its cases and target operations (transforms, render
+# and audio components).
 cr_add_library(game_core_tween
   SOURCES
     ease.cpp
     tween.cpp
+    tween_audio_targets.cpp
     tween_callback.cpp
     tween_case.cpp
     tween_case_collection.cpp
@@ -10,6 +12,7 @@ cr_add_library(game_core_tween
     tween_list.cpp
     tween_look_cases.cpp
     tween_path_cases.cpp
+    tween_render_targets.cpp
     tween_scale_cases.cpp
     tween_transform.cpp
   DEPS engine)

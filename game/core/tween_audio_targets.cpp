@@ -1,0 +1,10 @@
+#include "game/core/tween_audio_targets.h"
+
+namespace game {
+
+std::shared_ptr<TweenCaseVolume> DOVolume(engine::AudioSource& source, float resultValue, float time,
+                                          bool unscaledTime, TweenType tweenType) {
+    return StartCase(std::make_shared<TweenCaseVolume>(source, resultValue), time, unscaledTime, tweenType);
+}
+
+}  // namespace game
