@@ -71,13 +71,13 @@ int Play(const Options& options) {
     // Open before start-up, which reads the display's refresh rate and size.
     if (!application.Open()) return 2;
     // Made after the application so it goes first, while the GL context still exists. Headless runs draw
-    // nothing and keep the silent audio output, which still keeps time.
+    // only for a screenshot and keep the silent audio output, which still keeps time.
     std::optional<engine::Renderer> renderer;
-    if (!options.headless) {
+    if (!options.headless || !options.screenshotFile.empty()) {
         renderer.emplace();
         context.loop.SetRenderer(&*renderer);
-        engine::GetAudio().OpenDevice();
     }
+    if (!options.headless) engine::GetAudio().OpenDevice();
     context.scenes.LoadNow(game::FIRST_SCENE_NAME);
 
     const int frames = options.frames ? static_cast<int>(std::min<long long>(*options.frames, INT32_MAX)) : 0;

@@ -20,12 +20,6 @@ bool Application::Open() {
                        std::to_string(options_.fixedFrameTime));
         return false;
     }
-    if (!options_.screenshot.empty() && !backend_->Capture()) {
-        GetLog().Error("[Application]: --screenshot '" + options_.screenshot.string() +
-                       "' needs a drawn frame and a headless run draws none; leave out --headless and set "
-                       "SDL_VIDEODRIVER=offscreen to draw without a display");
-        return false;
-    }
     open_ = backend_->Open(context_.screen);
     return open_;
 }

@@ -17,7 +17,9 @@ bool Backend::PollEvent(PlatformEvent& event) {
 }
 
 std::unique_ptr<Backend> CreateBackend(const BackendOptions& options) {
-    if (options.headless)
+    // A headless screenshot still needs GL to draw with: it gets the window backend on the offscreen
+    // video driver, which shows nothing and needs no display.
+    if (options.headless && options.screenshot.empty())
         return std::make_unique<HeadlessBackend>(options);
     return std::make_unique<WindowBackend>(options);
 }

@@ -28,7 +28,8 @@ struct BackendOptions {
     static constexpr int WINDOW_WIDTH = 540;
     static constexpr int WINDOW_HEIGHT = 960;
 
-    /// No window, no GL context, no sound device.
+    /// No window, no GL context, no sound device; with a screenshot asked for, an unseen window on SDL's
+    /// offscreen video driver draws the frames (still no sound device).
     bool headless = false;
     /// Headless: the screen size in pixels. Window: the window size in logical units (the screen gets the
     /// drawable size, larger on high-DPI displays). 0 (either side) keeps the default for the backend.
@@ -37,7 +38,7 @@ struct BackendOptions {
     /// Seconds each frame stands for where nothing paces the loop (headless, or the offscreen video
     /// driver); must be > 0.
     float fixedFrameTime = 1.0f / 60.0f;
-    /// When set, the last frame drawn is written here as PNG at the end of the run (window backend only).
+    /// When set, the last frame drawn is written here as PNG at the end of the run.
     std::filesystem::path screenshot;
     /// The colour each window frame starts from, before the renderer draws.
     Color clearColor = Color::FromBytes(214, 190, 150);

@@ -39,8 +39,8 @@ void KeepVideoLoaded() {
 
 WindowBackend::WindowBackend(const BackendOptions& options) : options_(options) {
     if (options_.width <= 0 || options_.height <= 0) {
-        options_.width = BackendOptions::WINDOW_WIDTH;
-        options_.height = BackendOptions::WINDOW_HEIGHT;
+        options_.width = options_.headless ? BackendOptions::HEADLESS_WIDTH : BackendOptions::WINDOW_WIDTH;
+        options_.height = options_.headless ? BackendOptions::HEADLESS_HEIGHT : BackendOptions::WINDOW_HEIGHT;
     }
 }
 
@@ -58,6 +58,8 @@ bool WindowBackend::Fail(const std::string& what) {
 bool WindowBackend::Open(Screen& screen) {
     if (window_)
         Close();
+    if (options_.headless)
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         return Fail("cannot start the video system");
     videoStarted_ = true;

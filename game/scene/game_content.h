@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/core/pool_settings.h"
+#include "game/flow/camera_content.h"
 #include "game/level/level_database.h"
 #include "game/store/store_database.h"
 
@@ -15,6 +16,8 @@ struct GameContent {
     std::shared_ptr<StoreDatabase> store;
     /// The pools the scene's pool manager is configured with (content/game-scene.json).
     std::vector<PoolSettings> pools;
+    /// The camera's poses for each screen shape and the wave shader (content/camera.json).
+    GameCameraContent camera;
 };
 
 /// The current context's game content (empty until RegisterGameScene has read it).

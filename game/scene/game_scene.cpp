@@ -6,6 +6,7 @@
 #include "game/core/initialiser_content.h"
 #include "game/core/pool_manager.h"
 #include "game/core/pool_settings_reader.h"
+#include "game/flow/game_camera.h"
 #include "game/level/level_content.h"
 #include "game/scene/game_content.h"
 #include "game/store/store_controller.h"
@@ -27,6 +28,7 @@ void BuildGameScene() {
     const GameContent& content = CurrentGameContent();
     engine::Object::Create("PoolManager")->AddComponent<PoolManager>(content.pools);
     engine::Object::Create("StoreController")->AddComponent<StoreController>(content.store);
+    CreateGameCamera(content.camera);
 }
 
 }  // namespace
@@ -47,6 +49,10 @@ std::vector<std::string> RegisterGameScene(const std::filesystem::path& contentF
     engine::ContentFile storeFile = engine::ContentFile::Load(contentFolder / STORE_CATALOGUE_FILE);
     content.store = ReadStoreDatabase(storeFile);
     Collect(storeFile, errors);
+
+    engine::ContentFile cameraFile = engine::ContentFile::Load(contentFolder / CAMERA_CONTENT_FILE);
+    if (auto camera = ReadGameCameraContent(cameraFile, contentFolder)) content.camera = std::move(*camera);
+    Collect(cameraFile, errors);
 
     engine::ContentFile sceneFile = engine::ContentFile::Load(contentFolder / GAME_SCENE_FILE);
     content.pools = ReadPoolSettingsList(sceneFile.Root().Field("pools"));

@@ -133,7 +133,6 @@ TEST(HeadlessBackend, BadOptionsFailWithOneLineAndRunNothing) {
     const std::vector<Case> cases = {
         {"zero frame time", [](BackendOptions& o) { o.fixedFrameTime = 0.0f; }, "fixed frame time"},
         {"negative frame time", [](BackendOptions& o) { o.fixedFrameTime = -0.01f; }, "fixed frame time"},
-        {"screenshot", [](BackendOptions& o) { o.screenshot = "shot.png"; }, "--screenshot 'shot.png'"},
     };
     for (const Case& bad : cases) {
         engine::Context context;

@@ -28,8 +28,7 @@ namespace {
 class EnvironmentVariable {
 public:
     EnvironmentVariable(const char* name, const char* value) : name_(name) {
-        if (const char* old = std::getenv(name))
-            previous_ = old;
+        if (const char* old = std::getenv(name)) previous_ = old;
         if (value) {
             setenv(name, value, 1);
         } else {
@@ -109,8 +108,7 @@ void ExpectNoWindow() {
 TEST(WindowBackend, NoDisplayFailsWithOneLineSuggestingHeadless) {
     // The video system, once started, stays for the life of the process and keeps its driver; so this
     // runs first, and alone under CTest.
-    if (SDL_WasInit(SDL_INIT_VIDEO))
-        GTEST_SKIP() << "SDL video already started in this process";
+    if (SDL_WasInit(SDL_INIT_VIDEO)) GTEST_SKIP() << "SDL video already started in this process";
     {
         SCOPED_TRACE("a video driver that does not exist");
         EnvironmentVariable driver("SDL_VIDEODRIVER", "no-such-video-driver");
@@ -128,40 +126,45 @@ TEST(WindowBackend, NoDisplayFailsWithOneLineSuggestingHeadless) {
     }
 }
 
-TEST(WindowBackend, ScreenshotShowsTheClearColourAndWhatTheRendererDrew) {
-    OffscreenVideo offscreen;
-    testing_support::TempFolder folder;
-    engine::Context context;
-    engine::LogCapture log;
-    TopBandRenderer renderer;
-    context.loop.SetRenderer(&renderer);
-    BackendOptions options = SmallWindow();
-    options.screenshot = folder.Path() / "frame.png";
+// A headless run that asks for a screenshot draws on the offscreen driver like a window run does.
+TEST(WindowBackend, ScreenshotShowsTheClearColourAndWhatTheRendererDrewWithOrWithoutHeadless) {
+    for (const bool headless : {false, true}) {
+        SCOPED_TRACE(headless ? "headless" : "window");
+        OffscreenVideo offscreen;
+        testing_support::TempFolder folder;
+        engine::Context context;
+        engine::LogCapture log;
+        TopBandRenderer renderer;
+        context.loop.SetRenderer(&renderer);
+        BackendOptions options = SmallWindow();
+        options.headless = headless;
+        options.screenshot = folder.Path() / "frame.png";
 
-    Application app(context, options);
-    const int result = app.Run(3);
-    SKIP_WITHOUT_GL(result, log);
-    ASSERT_EQ(result, Application::EXIT_OK);
-    EXPECT_EQ(renderer.frames, 3);
-    EXPECT_EQ(context.screen.Width(), 90);
-    EXPECT_EQ(context.screen.Height(), 160);
-    // Nothing paces an offscreen window, so its frames stand for the fixed time, as headless ones do.
-    EXPECT_NEAR(context.time.UnscaledTimeSinceStart(), 3.0 / 60.0, 1e-6);
+        Application app(context, options);
+        const int result = app.Run(3);
+        SKIP_WITHOUT_GL(result, log);
+        ASSERT_EQ(result, Application::EXIT_OK);
+        EXPECT_EQ(renderer.frames, 3);
+        EXPECT_EQ(context.screen.Width(), 90);
+        EXPECT_EQ(context.screen.Height(), 160);
+        // Nothing paces an offscreen window, so its frames stand for the fixed time, as headless ones do.
+        EXPECT_NEAR(context.time.UnscaledTimeSinceStart(), 3.0 / 60.0, 1e-6);
 
-    int width = 0, height = 0, channels = 0;
-    unsigned char* image = stbi_load(options.screenshot.c_str(), &width, &height, &channels, 4);
-    ASSERT_NE(image, nullptr) << stbi_failure_reason();
-    ASSERT_EQ(width, 90);
-    ASSERT_EQ(height, 160);
-    const Rgb clear{40, 110, 200}, red{255, 0, 0};
-    for (int x : {0, 45, 89}) {
-        ExpectPixel(image, width, x, 0, red);     // top row
-        ExpectPixel(image, width, x, 39, red);    // last row of the band
-        ExpectPixel(image, width, x, 40, clear);  // first row below it
-        ExpectPixel(image, width, x, 80, clear);
-        ExpectPixel(image, width, x, 159, clear);  // bottom row
+        int width = 0, height = 0, channels = 0;
+        unsigned char* image = stbi_load(options.screenshot.c_str(), &width, &height, &channels, 4);
+        ASSERT_NE(image, nullptr) << stbi_failure_reason();
+        ASSERT_EQ(width, 90);
+        ASSERT_EQ(height, 160);
+        const Rgb clear{40, 110, 200}, red{255, 0, 0};
+        for (int x : {0, 45, 89}) {
+            ExpectPixel(image, width, x, 0, red);     // top row
+            ExpectPixel(image, width, x, 39, red);    // last row of the band
+            ExpectPixel(image, width, x, 40, clear);  // first row below it
+            ExpectPixel(image, width, x, 80, clear);
+            ExpectPixel(image, width, x, 159, clear);  // bottom row
+        }
+        stbi_image_free(image);
     }
-    stbi_image_free(image);
 }
 
 TEST(WindowBackend, SdlFocusAndQuitEventsReachTheEngine) {

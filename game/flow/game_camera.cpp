@@ -1,0 +1,27 @@
+#include "game/flow/game_camera.h"
+
+#include "engine/render/camera.h"
+#include "engine/render/material.h"
+#include "game/flow/camera_controller.h"
+#include "game/flow/wave_controller.h"
+#include "game/flow/wave_feature.h"
+
+namespace game {
+
+engine::Object* CreateGameCamera(const GameCameraContent& content) {
+    engine::Object::Create("CameraAspectSetuper")->AddComponent<CameraAspectSetuper>(content.poses);
+    const CameraAspectSetuper::AspectRatioSettings& pose = CameraAspectSetuper::CurrentSettings();
+
+    engine::Object* object = engine::Object::Create("Main Camera");
+    object->GetTransform().SetPosition(pose.startPosition);
+    object->GetTransform().SetEulerAngles(pose.startRotation);
+    object->AddComponent<engine::Camera>().SetFieldOfView(CameraController::BASE_FIELD_OF_VIEW);
+    object->AddComponent<CameraController>();
+
+    auto waveMaterial = std::make_shared<engine::Material>(content.waveShader);
+    object->AddComponent<WaveController>(waveMaterial);
+    object->AddComponent<WaveFeature>(WaveFeature::WaveSettings{.MaterialToBlit = waveMaterial});
+    return object;
+}
+
+}  // namespace game

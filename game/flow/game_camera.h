@@ -1,0 +1,15 @@
+#pragma once
+/// The game scene's camera object, assembled from the camera content.
+
+#include "engine/core/object.h"
+#include "game/flow/camera_content.h"
+
+namespace game {
+
+/// Makes the "CameraAspectSetuper" object (which picks the pose for the screen at once) and the
+/// "Main Camera" object with its engine::Camera, CameraController, WaveController and WaveFeature, the
+/// last two sharing one wave material made from `content.waveShader`. The camera starts at the chosen
+/// pose's start position and angles. Returns the camera object.
+engine::Object* CreateGameCamera(const GameCameraContent& content);
+
+}  // namespace game
