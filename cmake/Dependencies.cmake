@@ -6,6 +6,12 @@ find_package(glm REQUIRED CONFIG)
 find_package(nlohmann_json 3 REQUIRED CONFIG)
 find_package(pugixml REQUIRED CONFIG)
 find_package(OpenSSL REQUIRED COMPONENTS Crypto)
+# Box2D 2.4 ships a CMake config (box2d::box2d); Bullet's config only sets variables, so it gets a target here.
+find_package(box2d 2.4 REQUIRED CONFIG)
+find_package(Bullet REQUIRED CONFIG)
+add_library(cr_bullet INTERFACE)
+target_include_directories(cr_bullet SYSTEM INTERFACE ${BULLET_ROOT_DIR}/${BULLET_INCLUDE_DIR})
+target_link_libraries(cr_bullet INTERFACE BulletDynamics BulletCollision LinearMath)
 find_path(STB_INCLUDE_DIR stb/stb_truetype.h REQUIRED)
 
 add_library(cr_stb INTERFACE)

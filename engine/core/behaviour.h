@@ -27,6 +27,7 @@
 namespace engine {
 
 class Collider2D;
+class PhysicsWorld2D;
 
 enum Tick : std::uint8_t {
     TickNone = 0,
@@ -70,6 +71,7 @@ protected:
 private:
     friend class World;
     friend class Object;
+    friend class PhysicsWorld2D;  // delivers OnTriggerEnter2D after each step
 
     std::uint8_t ticks_;
     int order_;

@@ -6,28 +6,26 @@
 /// its outline clockwise (y up): along the top surface from the first sample to the last, then back
 /// along the bottom. Box2D 2.4's chain shapes collide on one side only, so the physics layer must make
 /// the area inside a path solid whatever its winding, not rely on counter-clockwise input. A path of fewer
-/// than three points encloses nothing (a one-sample track gives two) and should make no fixture.
+/// than three points encloses nothing (a one-sample track gives two) and makes no fixture.
 ///
-/// Every change bumps ChangeCount(), which is how the physics layer learns to rebuild the fixtures.
+/// Each path is cut into convex pieces (convex_decomposition.h), one fixture per piece. Every change bumps
+/// ChangeCount(), which is how the physics layer learns to rebuild the fixtures.
 
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
-#include "engine/core/component.h"
 #include "engine/core/math.h"
+#include "engine/physics/collider_2d.h"
 
 namespace engine {
 
-class PolygonCollider2D : public Component {
+class PolygonCollider2D : public Collider2D {
 public:
     /// Starts with no path; an object gets a shape when its builder sets one.
     PolygonCollider2D() = default;
 
-    /// Local offset added to every path point (world units before the object's scale).
-    const Vec2& Offset() const { return offset_; }
-    void SetOffset(const Vec2& offset);
-
+    /// The offset (Collider2D::Offset) is added to every path point.
     int PathCount() const { return static_cast<int>(paths_.size()); }
     /// Path `index`, which must be below PathCount().
     const std::vector<Vec2>& GetPath(int index) const { return paths_[static_cast<std::size_t>(index)]; }
@@ -38,12 +36,10 @@ public:
     void SetPath(int index, std::vector<Vec2> points);
     /// Makes `points` the only path.
     void SetPoints(std::vector<Vec2> points);
-    std::uint32_t ChangeCount() const { return changeCount_; }
+    void BuildPieces(const Affine2D& toBody, std::vector<ShapePiece2D>& out) const override;
 
 private:
-    Vec2 offset_{0.0f, 0.0f};
     std::vector<std::vector<Vec2>> paths_;
-    std::uint32_t changeCount_ = 0;
 };
 
 }  // namespace engine

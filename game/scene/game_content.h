@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/physics/physics_settings.h"
 #include "game/core/pool_settings.h"
 #include "game/flow/camera_content.h"
 #include "game/level/level_database.h"
@@ -18,6 +19,8 @@ struct GameContent {
     std::vector<PoolSettings> pools;
     /// The camera's poses for each screen shape and the wave shader (content/camera.json).
     GameCameraContent camera;
+    /// Gravity and the layer collision matrix (content/physics.json).
+    engine::PhysicsSettings physics;
 };
 
 /// The current context's game content (empty until RegisterGameScene has read it).

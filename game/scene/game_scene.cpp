@@ -19,6 +19,7 @@ namespace {
 engine::ContextStatic<GameContent> gameContent;
 
 constexpr const char* GAME_SCENE_FILE = "game-scene.json";
+constexpr const char* PHYSICS_FILE = "physics.json";
 
 void Collect(const engine::ContentFile& file, std::vector<std::string>& errors) {
     errors.insert(errors.end(), file.Errors().begin(), file.Errors().end());
@@ -26,6 +27,7 @@ void Collect(const engine::ContentFile& file, std::vector<std::string>& errors) 
 
 void BuildGameScene() {
     const GameContent& content = CurrentGameContent();
+    engine::ApplyPhysicsSettings(content.physics);
     engine::Object::Create("PoolManager")->AddComponent<PoolManager>(content.pools);
     engine::Object::Create("StoreController")->AddComponent<StoreController>(content.store);
     CreateGameCamera(content.camera);
@@ -54,6 +56,10 @@ std::vector<std::string> RegisterGameScene(const std::filesystem::path& contentF
     if (auto camera = ReadGameCameraContent(cameraFile, contentFolder)) content.camera = std::move(*camera);
     Collect(cameraFile, errors);
 
+    engine::ContentFile physicsFile = engine::ContentFile::Load(contentFolder / PHYSICS_FILE);
+    content.physics = engine::ReadPhysicsSettings(physicsFile);
+    Collect(physicsFile, errors);
+
     engine::ContentFile sceneFile = engine::ContentFile::Load(contentFolder / GAME_SCENE_FILE);
     content.pools = ReadPoolSettingsList(sceneFile.Root().Field("pools"));
     sceneFile.ReportUnknownFields();
@@ -66,9 +72,11 @@ std::vector<std::string> RegisterGameScene(const std::filesystem::path& contentF
 }
 
 std::vector<std::string> RegisterScenes(const std::filesystem::path& contentFolder) {
+    // Both are read whatever the first finds, so one run lists every fault of the content.
     std::vector<std::string> errors = RegisterGameScene(contentFolder);
-    if (!errors.empty()) return errors;
-    return RegisterFirstScene(contentFolder);
+    std::vector<std::string> firstSceneErrors = RegisterFirstScene(contentFolder);
+    errors.insert(errors.end(), firstSceneErrors.begin(), firstSceneErrors.end());
+    return errors;
 }
 
 std::vector<std::string> CheckAllContent(const std::filesystem::path& contentFolder) {

@@ -1,10 +1,10 @@
 // Whole-program runs of the real binary: what a player or a tool sees from the outside.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
 #include <cstdio>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <sys/wait.h>
 
 #include "tests/support/temp_folder.h"
 
@@ -53,11 +53,14 @@ TEST(GameRun, TheStoreStateWrittenByOneRunIsReadByTheNext) {
     const std::string data = " --data-dir " + (folder.Path() / "data").string();
     const auto first = folder.Path() / "first.json";
     const auto second = folder.Path() / "second.json";
-    ASSERT_EQ(RunGame("--headless --frames 90" + data + CONTENT + " --dump-state " + first.string()).exitCode, 0);
+    ASSERT_EQ(RunGame("--headless --frames 90" + data + CONTENT + " --dump-state " + first.string()).exitCode,
+              0);
     ASSERT_TRUE(std::filesystem::exists(folder.Path() / "data" / "StoreData.dat"));
-    const RunResult again = RunGame("--headless --frames 90" + data + CONTENT + " --dump-state " + second.string());
+    const RunResult again =
+        RunGame("--headless --frames 90" + data + CONTENT + " --dump-state " + second.string());
     ASSERT_EQ(again.exitCode, 0);
-    EXPECT_EQ(again.output.find("Default skins initialization"), std::string::npos) << "not a first launch again";
+    EXPECT_EQ(again.output.find("Default skins initialization"), std::string::npos)
+        << "not a first launch again";
     const nlohmann::json a = ReadJson(first), b = ReadJson(second);
     ASSERT_TRUE(a["store"].is_object());
     EXPECT_EQ(a["store"], b["store"]);
@@ -70,19 +73,27 @@ TEST(GameRun, CheckContentPassesTheShippedContentAndNamesEveryFaultOfABrokenCopy
 
     testing_support::TempFolder folder;
     const auto copy = folder.Path() / "content";
-    std::filesystem::copy(std::string(CR_SOURCE_DIR) + "/content", copy, std::filesystem::copy_options::recursive);
+    std::filesystem::copy(std::string(CR_SOURCE_DIR) + "/content", copy,
+                          std::filesystem::copy_options::recursive);
     {
         std::ofstream(copy / "prefs.json") << "{\"settings\": 3}";
+        std::ofstream(copy / "camera.json")
+            << "{\"waveShader\": \"shaders/wave.frag\", \"aspectRatioSettings\": []}";
+        std::ofstream(copy / "physics.json") << "{\"layers\": [{\"name\": \"Rover\", \"layer\": 40}]}";
     }
     const RunResult broken = RunGame("check-content --content " + copy.string());
     EXPECT_EQ(broken.exitCode, 2);
-    EXPECT_NE(broken.output.find((copy / "prefs.json").string() + ": settings:"), std::string::npos) << broken.output;
+    for (const char* fault :
+         {"prefs.json: settings:", "camera.json: aspectRatioSettings:", "physics.json: layers[0].layer:"})
+        EXPECT_NE(broken.output.find((copy / fault).string()), std::string::npos) << fault << "\n"
+                                                                                  << broken.output;
 
     // The game itself refuses to start on the same content, with the same message.
-    const RunResult play = RunGame("--headless --frames 5 --data-dir " + folder.Path().string() +
-                                   " --content " + copy.string());
+    const RunResult play =
+        RunGame("--headless --frames 5 --data-dir " + folder.Path().string() + " --content " + copy.string());
     EXPECT_EQ(play.exitCode, 2);
-    EXPECT_NE(play.output.find((copy / "prefs.json").string() + ": settings:"), std::string::npos) << play.output;
+    EXPECT_NE(play.output.find((copy / "prefs.json").string() + ": settings:"), std::string::npos)
+        << play.output;
 }
 
 TEST(GameRun, BadArgumentsGetOneMessageAndExitCodeTwo) {
@@ -95,8 +106,8 @@ TEST(GameRun, BadArgumentsGetOneMessageAndExitCodeTwo) {
 
 TEST(GameRun, MissingContentIsNamedAndExitsWithTwo) {
     testing_support::TempFolder folder;
-    const RunResult run = RunGame("--headless --frames 5 --data-dir " + folder.Path().string() + " --content " +
-                                  (folder.Path() / "nowhere").string());
+    const RunResult run = RunGame("--headless --frames 5 --data-dir " + folder.Path().string() +
+                                  " --content " + (folder.Path() / "nowhere").string());
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_NE(run.output.find("nowhere"), std::string::npos) << run.output;
 }
