@@ -1,19 +1,115 @@
 #pragma once
 /// A canvas: the root of a tree of UI elements drawn over the scene, in screen space.
 ///
-/// Plain data for now: the renderer and the pointer dispatcher read it. Canvases are drawn (and hit by the
-/// pointer) in ascending sort order, so a higher order lies on top.
+/// A canvas on an object with no canvas above it is a root: while enabled it is a screen overlay (drawn
+/// after every camera) and takes part in pointer dispatch. Root canvases draw, and are hit, in ascending
+/// `sortOrder`, so a higher order lies on top. A canvas below another (a page) draws with its parent in
+/// hierarchy order, and only while it is enabled: a disabled page costs nothing and catches nothing.
+///
+/// Before each draw and each hit test the root lays out its tree for the screen: the CanvasScaler on its
+/// object (if any) gives the scale from canvas units to pixels, layout groups place their children, and
+/// every RectTransform gets its rectangle. Within the tree, parents draw before children and siblings in
+/// order, so later siblings lie on top; a shadow draws just before its graphic. Once warm, laying out and
+/// drawing allocate nothing.
 
-#include "engine/core/component.h"
+#include <vector>
+
+#include "engine/core/behaviour.h"
+#include "engine/core/ref.h"
+#include "engine/render/screen_overlay.h"
+#include "engine/ui/pointer_handler.h"
+#include "engine/ui/ui_batch.h"
+#include "engine/ui/ui_geometry.h"
 
 namespace engine {
 
-class Canvas : public Component {
+class Camera;
+class Graphic;
+class RectTransform;
+class Shadow;
+
+/// How canvas units map to pixels: the screen is compared with `referenceResolution` by width and by
+/// height, and the two scales are blended geometrically by `matchWidthOrHeight` (0: follow the width,
+/// 1: follow the height).
+class CanvasScaler : public Component {
+public:
+    Vec2 referenceResolution{1080.0f, 1920.0f};
+    float matchWidthOrHeight = 0.0f;
+
+    /// Pixels per canvas unit on a screen of `screen` pixels.
+    float ScaleFactor(const Vec2& screen) const;
+};
+
+class Canvas : public Behaviour, public ScreenOverlay {
 public:
     explicit Canvas(int order = 0) : sortOrder(order) {}
 
-    /// Drawing and hit order among canvases; higher lies on top.
+    /// Drawing and hit order among root canvases; higher lies on top.
     int sortOrder = 0;
+    /// The camera whose rays pointer events carry (UiPointerEvent::worldRay); none: no rays.
+    Ref<Camera> eventCamera;
+
+    /// Whether this canvas has no canvas above it (decided when it is enabled).
+    bool IsRoot() const { return root_; }
+    /// Pixels per canvas unit, and the canvas's size in its units, as of the last layout.
+    float ScaleFactor() const { return scale_; }
+    Vec2 Size() const { return size_; }
+
+    /// Lays the tree out for a `width` x `height` pixel screen (roots only; done before drawing and hits).
+    void Layout(int width, int height);
+
+    /// What the pointer at `screen` pixels hits, topmost first (as of the last layout).
+    struct Hit {
+        Object* element = nullptr;        ///< the graphic's object that caught the pointer
+        PointerHandler* press = nullptr;  ///< nearest handler at or above it that takes presses
+        Component* pressComponent = nullptr;
+        PointerHandler* drag = nullptr;  ///< nearest handler at or above it that takes drags
+        Component* dragComponent = nullptr;
+        bool interactable = true;  ///< every group above allows interaction
+    };
+    /// False when nothing that catches input lies under the point.
+    bool Raycast(const Vec2& screen, Hit& hit) const;
+
+    /// The overlay order: `sortOrder`. (It hides Behaviour::Order, the tick order, which a canvas has no use
+    /// for since it does not tick.)
+    int Order() const override { return sortOrder; }
+    void CollectOverlay(int width, int height, DrawList& list) override;
+
+    /// Draw items the last CollectOverlay added.
+    int LastDrawItems() const { return batch_.Items(); }
+
+    /// The enabled root canvases of the current context, in the order they were enabled.
+    static const std::vector<Canvas*>& Roots();
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    struct Node {
+        Object* object = nullptr;
+        Graphic* graphic = nullptr;
+        const Shadow* shadow = nullptr;
+        UiRect rect;
+        UiMatrix toScreen;
+        float alpha = 1.0f;
+        bool catchesInput = true;
+        bool interactable = true;
+    };
+    struct Inherited {
+        UiRect rect;
+        UiMatrix toScreen;
+        float alpha = 1.0f;
+        bool blocksRaycasts = true;
+        bool interactable = true;
+    };
+    void Visit(Object& object, const Inherited& parent, bool isRoot);
+
+    std::vector<Node> nodes_;
+    UiBatch batch_;
+    float scale_ = 1.0f;
+    Vec2 size_{0.0f, 0.0f};
+    bool root_ = false;
 };
 
 }  // namespace engine

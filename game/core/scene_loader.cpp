@@ -16,17 +16,17 @@ engine::ContextStatic<engine::Event<>> onSceneChanged;
 const std::string NO_SCENE;
 
 /// Fades the panel's alpha from where it is to `alpha` in unscaled time.
-std::shared_ptr<TweenCaseFloat> FadeTo(engine::Image& panel, float alpha) {
-    engine::Ref<engine::Image> target(&panel);
+std::shared_ptr<TweenCaseFloat> FadeTo(engine::UIImage& panel, float alpha) {
+    engine::Ref<engine::UIImage> target(&panel);
     return Tween::DoFloat(
         panel.color.a, alpha, SceneLoader::FADE_DURATION,
         [target](float value) {
-            if (engine::Image* image = target.Get()) image->SetAlpha(value);
+            if (engine::UIImage* image = target.Get()) image->SetAlpha(value);
         },
         true);
 }
 
-void Hide(engine::Image& panel) {
+void Hide(engine::UIImage& panel) {
     panel.SetAlpha(0.0f);
     panel.raycastTarget = false;
     panel.GetObject().SetActive(false);
@@ -87,7 +87,7 @@ void SceneLoader::CreateFadePanel() {
     transform.SetLocalScale(engine::Vec3(1.0f));
     transform.SetLocalPosition(engine::Vec3(0.0f));
     panel->AddComponent<engine::RectTransform>().StretchToParent();
-    engine::Image& image = panel->AddComponent<engine::Image>(engine::Color(0, 0, 0, 0), true);
+    engine::UIImage& image = panel->AddComponent<engine::UIImage>(engine::Color(0, 0, 0, 0), true);
     panel->SetActive(false);
     fadePanel = &image;
 }
@@ -156,17 +156,17 @@ void SceneLoader::Dispatch(std::vector<SceneEvent>& events, const std::string& s
 void SceneLoader::FadePanel(std::function<void()> callback) {
     SceneLoader* loader = Required("FadePanel");
     if (!loader || !loader->fadePanel) return;
-    engine::Image& panel = *loader->fadePanel;
+    engine::UIImage& panel = *loader->fadePanel;
     panel.raycastTarget = true;
     panel.SetAlpha(0.0f);
     panel.GetObject().SetActive(true);
-    engine::Ref<engine::Image> target(&panel);
+    engine::Ref<engine::UIImage> target(&panel);
     FadeTo(panel, 1.0f)->OnComplete([target, callback = std::move(callback)] {
         if (callback) callback();
-        engine::Image* image = target.Get();
+        engine::UIImage* image = target.Get();
         if (!image) return;
         FadeTo(*image, 0.0f)->OnComplete([target] {
-            if (engine::Image* faded = target.Get()) Hide(*faded);
+            if (engine::UIImage* faded = target.Get()) Hide(*faded);
         });
     });
 }

@@ -69,7 +69,7 @@ public:
     static void HideFadePanel();
 
     /// The fade panel's image (for the renderer and for tests).
-    engine::Image* FadePanelImage() const { return fadePanel.Get(); }
+    engine::UIImage* FadePanelImage() const { return fadePanel.Get(); }
     std::size_t OpenSubscriptionCount() const { return sceneOpenEvents.size(); }
     std::size_t LeaveSubscriptionCount() const { return sceneLeaveEvents.size(); }
 
@@ -85,7 +85,7 @@ private:
     std::string prevScene;
     std::vector<SceneEvent> sceneOpenEvents;
     std::vector<SceneEvent> sceneLeaveEvents;
-    engine::Ref<engine::Image> fadePanel;
+    engine::Ref<engine::UIImage> fadePanel;
     engine::Event<>::Token sceneChangedToken_ = 0;
     bool subscribed_ = false;
 };

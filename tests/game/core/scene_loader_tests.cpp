@@ -34,7 +34,7 @@ protected:
     void Frames(int count) {
         for (int i = 0; i < count; ++i) context.loop.RunFrame(1.0f / 60.0f);
     }
-    engine::Image& Panel() const { return *SceneLoader::Instance()->FadePanelImage(); }
+    engine::UIImage& Panel() const { return *SceneLoader::Instance()->FadePanelImage(); }
     /// Records `text` when called.
     SceneLoader::SceneCallback Note(std::string text) {
         return [this, text] { journal.push_back(text); };

@@ -1,0 +1,97 @@
+#include "engine/ui/ui_atlas.h"
+
+#include <algorithm>
+
+#include "engine/core/context.h"
+#include "engine/render/builtin_assets.h"
+
+namespace engine {
+namespace {
+
+constexpr int PADDING = 1;  // keeps bilinear sampling from reaching a neighbour
+constexpr int WHITE_BLOCK = 4;
+
+std::shared_ptr<Material> BlendedUnlit(const std::shared_ptr<Texture>& texture) {
+    auto material = std::make_shared<Material>(shaders::Unlit());
+    material->SetBlend(BlendMode::Alpha);
+    material->SetCull(CullMode::Off);
+    material->SetTexture(properties::MAIN_TEX, texture);
+    return material;
+}
+
+ContextStatic<std::unique_ptr<UiAtlas>> currentAtlas;
+
+}  // namespace
+
+UiAtlas::UiAtlas() : texture_(std::make_shared<Texture>(SIZE, SIZE, Color(1, 1, 1, 0))) {
+    texture_->SetFilter(FilterMode::Bilinear);
+    texture_->SetWrap(WrapMode::Clamp);
+    material_ = BlendedUnlit(texture_);
+    const AtlasRegion* white = Insert(0, WHITE_BLOCK, WHITE_BLOCK);
+    for (int y = 0; y < WHITE_BLOCK; ++y) {
+        for (int x = 0; x < WHITE_BLOCK; ++x) SetPixel(white->x + x, white->y + y, 255, 255, 255, 255);
+    }
+    const Vec2 centre = white->uv.Center();
+    const float half = 0.5f / SIZE;
+    white_ = {centre - Vec2(half), centre + Vec2(half)};
+}
+
+const Material& UiAtlas::MaterialFor(const std::shared_ptr<Texture>& texture) {
+    auto found = spriteMaterials_.find(texture.get());
+    if (found == spriteMaterials_.end())
+        found = spriteMaterials_.emplace(texture.get(), BlendedUnlit(texture)).first;
+    return *found->second;
+}
+
+const AtlasRegion* UiAtlas::Find(std::uint64_t key) const {
+    const auto found = regions_.find(key);
+    return found == regions_.end() ? nullptr : &found->second;
+}
+
+const AtlasRegion* UiAtlas::Insert(std::uint64_t key, int width, int height) {
+    if (shelfX_ + width + PADDING > SIZE) {
+        shelfY_ += shelfHeight_ + PADDING;
+        shelfX_ = 0;
+        shelfHeight_ = 0;
+    }
+    if (width + PADDING > SIZE || shelfY_ + height + PADDING > SIZE) {
+        if (!reportedFull_) {
+            GetLog().Warning("[UI]: the UI atlas is full; further glyphs and icons are not drawn");
+            reportedFull_ = true;
+        }
+        return nullptr;
+    }
+    AtlasRegion region;
+    region.x = shelfX_ + PADDING;
+    region.y = shelfY_ + PADDING;
+    region.width = width;
+    region.height = height;
+    region.uv = {Vec2(region.x, region.y) / float(SIZE),
+                 Vec2(region.x + width, region.y + height) / float(SIZE)};
+    shelfX_ += width + PADDING;
+    shelfHeight_ = std::max(shelfHeight_, height);
+    dirty_ = true;
+    return &regions_.insert_or_assign(key, region).first->second;
+}
+
+void UiAtlas::SetPixel(int x, int y, std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a) {
+    std::uint8_t* pixel = texture_->Pixels().Data() + (static_cast<std::size_t>(y) * SIZE + x) * 4;
+    pixel[0] = r;
+    pixel[1] = g;
+    pixel[2] = b;
+    pixel[3] = a;
+}
+
+void UiAtlas::Upload() {
+    if (!dirty_) return;
+    texture_->Apply();
+    dirty_ = false;
+}
+
+UiAtlas& GetUiAtlas() {
+    std::unique_ptr<UiAtlas>& atlas = currentAtlas.Get();
+    if (!atlas) atlas = std::make_unique<UiAtlas>();
+    return *atlas;
+}
+
+}  // namespace engine

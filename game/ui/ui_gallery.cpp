@@ -1,0 +1,262 @@
+#include "game/ui/ui_gallery.h"
+
+#include <array>
+#include <string>
+
+#include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/icons.h"
+#include "engine/ui/image.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/shadow.h"
+#include "engine/ui/text.h"
+#include "game/ui/part_icons.h"
+
+namespace game {
+namespace {
+
+using engine::Color;
+using engine::Object;
+using engine::Vec2;
+
+namespace palette {
+constexpr Color SKY = Color::FromBytes(94, 190, 244);
+constexpr Color SKY_DEEP = Color::FromBytes(60, 150, 226);
+constexpr Color CARD = Color::FromBytes(255, 255, 255, 240);
+constexpr Color INK = Color::FromBytes(52, 58, 84);
+constexpr Color INK_SOFT = Color::FromBytes(120, 128, 156);
+constexpr Color GREEN = Color::FromBytes(110, 210, 80);
+constexpr Color GREEN_DARK = Color::FromBytes(58, 150, 52);
+constexpr Color ORANGE = Color::FromBytes(255, 164, 46);
+constexpr Color ORANGE_DARK = Color::FromBytes(214, 112, 20);
+constexpr Color BLUE = Color::FromBytes(72, 158, 250);
+constexpr Color BLUE_DARK = Color::FromBytes(40, 104, 196);
+constexpr Color RED = Color::FromBytes(244, 92, 84);
+constexpr Color RED_DARK = Color::FromBytes(184, 52, 52);
+constexpr Color PURPLE = Color::FromBytes(156, 110, 242);
+constexpr Color PURPLE_DARK = Color::FromBytes(104, 66, 190);
+constexpr Color TRACK = Color::FromBytes(222, 228, 240);
+// A disabled button: the button darkens its face by its disabled tint, so the edge starts darker still.
+constexpr Color MIST = Color::FromBytes(196, 202, 214);
+constexpr Color MIST_DARK = Color::FromBytes(104, 110, 126);
+constexpr Color DROP = Color(0.05f, 0.1f, 0.25f, 0.22f);
+}  // namespace palette
+
+struct Look {
+    Color face;
+    Color edge;
+};
+
+engine::RectTransform& Element(Object* parent, const char* name, Vec2 anchor, Vec2 position, Vec2 size) {
+    Object* object = Object::Create(name, parent);
+    auto& rect = object->AddComponent<engine::RectTransform>();
+    rect.Place(anchor, position, size);
+    return rect;
+}
+
+engine::UIImage& Panel(engine::RectTransform& rect, Color color, float radius) {
+    auto& image = rect.GetObject().AddComponent<engine::UIImage>(color, false);
+    image.cornerRadius = radius;
+    return image;
+}
+
+engine::Text& Label(engine::RectTransform& rect, const std::string& content, float size, Color color,
+                    engine::FontStyle style = engine::FontStyle::Bold) {
+    auto& text = rect.GetObject().AddComponent<engine::Text>(content, size, color);
+    text.style = style;
+    return text;
+}
+
+/// A rounded "3D" button: a face over a darker edge that shows below it, a soft drop shadow under both.
+engine::Button& Button(engine::RectTransform& rect, const Look& look, float radius) {
+    Object* object = &rect.GetObject();
+    auto& edge = Element(object, "Edge", {0.5f, 0.5f}, {0.0f, 0.0f}, {0.0f, 0.0f});
+    edge.StretchToParent();
+    edge.anchoredPosition = {0.0f, -12.0f};
+    Panel(edge, look.edge, radius);
+    edge.GetObject().AddComponent<engine::Shadow>(palette::DROP, Vec2(0.0f, -10.0f), 16.0f);
+    auto& face = Element(object, "Face", {0.5f, 0.5f}, {0.0f, 0.0f}, {0.0f, 0.0f});
+    face.StretchToParent();
+    Panel(face, look.face, radius).raycastTarget = true;
+    return face.GetObject().AddComponent<engine::Button>();
+}
+
+void IconIn(engine::RectTransform& parent, engine::IconPainter icon, float size,
+            Color color = Color::White()) {
+    auto& rect = Element(&parent.GetObject(), "Icon", {0.5f, 0.5f}, {0.0f, 0.0f}, {size, size});
+    rect.GetObject().AddComponent<engine::UIImage>(color, false).SetIcon(icon);
+}
+
+engine::RectTransform& Card(Object* parent, const char* title, float top, float height) {
+    auto& card = Element(parent, title, {0.5f, 1.0f}, {0.0f, -top}, {980.0f, height});
+    Panel(card, palette::CARD, 44.0f);
+    card.GetObject().AddComponent<engine::Shadow>(palette::DROP, Vec2(0.0f, -12.0f), 22.0f);
+    auto& heading = Element(&card.GetObject(), "Title", {0.0f, 1.0f}, {44.0f, -34.0f}, {700.0f, 60.0f});
+    heading.pivot = {0.0f, 1.0f};
+    Label(heading, title, 40.0f, palette::INK).alignment = engine::TextAlign::Left;
+    return card;
+}
+
+void TopBar(Object* root) {
+    auto& coins = Element(root, "Coins", {0.0f, 1.0f}, {50.0f, -40.0f}, {300.0f, 96.0f});
+    Panel(coins, Color(0.0f, 0.1f, 0.3f, 0.35f), 48.0f);
+    auto& coin = Element(&coins.GetObject(), "Coin", {0.0f, 0.5f}, {6.0f, 0.0f}, {84.0f, 84.0f});
+    coin.GetObject().AddComponent<engine::UIImage>().SetIcon(&engine::icons::Coin);
+    auto& amount = Element(&coins.GetObject(), "Amount", {0.0f, 0.5f}, {104.0f, 2.0f}, {180.0f, 80.0f});
+    Label(amount, "1,250", 48.0f, Color::White()).alignment = engine::TextAlign::Left;
+
+    auto& level = Element(root, "Level", {0.5f, 1.0f}, {0.0f, -125.0f}, {900.0f, 130.0f});
+    Label(level, "LEVEL 12", 104.0f, Color::White());
+    level.GetObject().AddComponent<engine::Shadow>(Color(0.1f, 0.25f, 0.5f, 0.45f), Vec2(0.0f, -7.0f));
+
+    auto& settings = Element(root, "Settings", {1.0f, 1.0f}, {-50.0f, -32.0f}, {112.0f, 112.0f});
+    Button(settings, {palette::PURPLE, palette::PURPLE_DARK}, 56.0f);
+    IconIn(settings, &engine::icons::Gear, 72.0f);
+}
+
+void ButtonsCard(Object* root) {
+    auto& card = Card(root, "Buttons", 290.0f, 470.0f);
+    Object* object = &card.GetObject();
+    auto& play = Element(object, "Play", {0.5f, 1.0f}, {0.0f, -120.0f}, {560.0f, 150.0f});
+    Button(play, {palette::GREEN, palette::GREEN_DARK}, 75.0f);
+    auto& playIcon = Element(&play.GetObject(), "PlayIcon", {0.0f, 0.5f}, {80.0f, 0.0f}, {96.0f, 96.0f});
+    playIcon.GetObject().AddComponent<engine::UIImage>(Color::White(), false).SetIcon(&engine::icons::Play);
+    auto& playText = Element(&play.GetObject(), "PlayText", {0.5f, 0.5f}, {40.0f, 2.0f}, {360.0f, 120.0f});
+    Label(playText, "PLAY", 84.0f, Color::White());
+
+    auto& row = Element(object, "IconRow", {0.5f, 0.0f}, {0.0f, 50.0f}, {900.0f, 132.0f});
+    auto& layout = row.GetObject().AddComponent<engine::HorizontalLayoutGroup>();
+    layout.spacing = 22.0f;
+    layout.childAlignment = engine::TextAlign::Center;
+    const std::array<std::pair<engine::IconPainter, Look>, 7> icons{{
+        {&engine::icons::Home, {palette::BLUE, palette::BLUE_DARK}},
+        {&engine::icons::Restart, {palette::ORANGE, palette::ORANGE_DARK}},
+        {&engine::icons::SoundOn, {palette::BLUE, palette::BLUE_DARK}},
+        {&engine::icons::SoundOff, {palette::RED, palette::RED_DARK}},
+        {&engine::icons::VibrationOn, {palette::BLUE, palette::BLUE_DARK}},
+        {&engine::icons::VibrationOff, {palette::RED, palette::RED_DARK}},
+        {&engine::icons::Lock, {palette::PURPLE, palette::PURPLE_DARK}},
+    }};
+    for (const auto& [icon, look] : icons) {
+        auto& cell = Element(&row.GetObject(), "IconButton", {0.5f, 0.5f}, {0.0f, 0.0f}, {106.0f, 106.0f});
+        Button(cell, look, 30.0f);
+        IconIn(cell, icon, 70.0f);
+    }
+}
+
+void PartsCard(Object* root) {
+    auto& card = Card(root, "Rover parts", 790.0f, 310.0f);
+    auto& grid = Element(&card.GetObject(), "Grid", {0.5f, 0.0f}, {0.0f, 50.0f}, {900.0f, 150.0f});
+    auto& layout = grid.GetObject().AddComponent<engine::GridLayoutGroup>();
+    layout.cellSize = {150.0f, 150.0f};
+    layout.spacing = 30.0f;
+    layout.childAlignment = engine::TextAlign::Center;
+    const std::array<std::pair<engine::IconPainter, Look>, 5> parts{{
+        {&part_icons::Wheel, {palette::INK_SOFT, palette::INK}},
+        {&part_icons::SpikedWheel, {palette::RED, palette::RED_DARK}},
+        {&part_icons::Fan, {palette::BLUE, palette::BLUE_DARK}},
+        {&part_icons::Rocket, {palette::ORANGE, palette::ORANGE_DARK}},
+        {&part_icons::Wings, {palette::PURPLE, palette::PURPLE_DARK}},
+    }};
+    int index = 0;
+    for (const auto& [icon, look] : parts) {
+        auto& cell = Element(&grid.GetObject(), "PartButton", {0.5f, 0.5f}, {0.0f, 0.0f}, {150.0f, 150.0f});
+        Button(cell, look, 75.0f);
+        IconIn(cell, icon, 96.0f);
+        if (index++ == 3) {
+            // A cooldown: a dark ring sweeping back over the rocket.
+            auto& cooldown =
+                Element(&cell.GetObject(), "Cooldown", {0.5f, 0.5f}, {0.0f, 0.0f}, {150.0f, 150.0f});
+            auto& ring = Panel(cooldown, Color(0.0f, 0.0f, 0.0f, 0.35f), 75.0f);
+            ring.fillMethod = engine::FillMethod::Radial360;
+            ring.fillAmount = 0.62f;
+        }
+    }
+}
+
+void ProgressCard(Object* root) {
+    auto& card = Card(root, "Progress and text", 1130.0f, 560.0f);
+    Object* object = &card.GetObject();
+    auto& track = Element(object, "Track", {0.5f, 1.0f}, {0.0f, -124.0f}, {880.0f, 56.0f});
+    Panel(track, palette::TRACK, 28.0f);
+    auto& bar = Element(&track.GetObject(), "Bar", {0.5f, 0.5f}, {0.0f, 0.0f}, {0.0f, 0.0f});
+    bar.StretchToParent();
+    auto& fill = Panel(bar, palette::GREEN, 28.0f);
+    fill.fillMethod = engine::FillMethod::Horizontal;
+    fill.fillAmount = 0.65f;
+    auto& percent = Element(&track.GetObject(), "Percent", {0.5f, 0.5f}, {0.0f, 0.0f}, {300.0f, 56.0f});
+    Label(percent, "65%", 38.0f, palette::INK);
+
+    auto& paragraph = Element(object, "Paragraph", {0.5f, 1.0f}, {0.0f, -206.0f}, {880.0f, 184.0f});
+    auto& body = Label(paragraph,
+                       "Drag each part onto a glowing point of the body, then launch the rover over the "
+                       "cardboard ramps. Long text wraps between words and never leaves its box.",
+                       38.0f, palette::INK, engine::FontStyle::Regular);
+    body.alignment = engine::TextAlign::TopLeft;
+
+    auto& box = Element(object, "CutBox", {0.0f, 0.0f}, {50.0f, 50.0f}, {400.0f, 100.0f});
+    Panel(box, palette::TRACK, 20.0f);
+    auto& cut = Element(&box.GetObject(), "CutText", {0.5f, 0.5f}, {0.0f, 0.0f}, {360.0f, 90.0f});
+    auto& cutText = Label(cut, "A label far too long for its little box", 40.0f, palette::INK_SOFT,
+                          engine::FontStyle::Regular);
+    cutText.wrap = false;
+    cutText.alignment = engine::TextAlign::Left;
+
+    auto& disabled = Element(object, "Disabled", {1.0f, 0.0f}, {-50.0f, 62.0f}, {400.0f, 110.0f});
+    Button(disabled, {palette::MIST, palette::MIST_DARK}, 55.0f).SetInteractable(false);
+    auto& disabledText =
+        Element(&disabled.GetObject(), "Caption", {0.5f, 0.5f}, {0.0f, 0.0f}, {380.0f, 100.0f});
+    Label(disabledText, "DISABLED", 44.0f, Color::White());
+}
+
+void NavigationRow(Object* root) {
+    auto& row = Element(root, "Navigation", {0.5f, 0.0f}, {0.0f, 60.0f}, {980.0f, 140.0f});
+    auto& layout = row.GetObject().AddComponent<engine::HorizontalLayoutGroup>();
+    layout.spacing = 36.0f;
+    layout.childAlignment = engine::TextAlign::Center;
+    const std::array<std::pair<engine::IconPainter, Look>, 5> buttons{{
+        {&engine::icons::ArrowLeft, {palette::BLUE, palette::BLUE_DARK}},
+        {&engine::icons::ArrowUp, {palette::BLUE, palette::BLUE_DARK}},
+        {&engine::icons::Check, {palette::GREEN, palette::GREEN_DARK}},
+        {&engine::icons::Close, {palette::RED, palette::RED_DARK}},
+        {&engine::icons::ArrowRight, {palette::BLUE, palette::BLUE_DARK}},
+    }};
+    for (const auto& [icon, look] : buttons) {
+        auto& cell = Element(&row.GetObject(), "NavButton", {0.5f, 0.5f}, {0.0f, 0.0f}, {120.0f, 120.0f});
+        Button(cell, look, 60.0f);
+        IconIn(cell, icon, 76.0f);
+    }
+}
+
+}  // namespace
+
+engine::Canvas& BuildUiGallery(int width, int height, Object* parent) {
+    Object* root = Object::Create("UIGallery", parent);
+    auto& canvas = root->AddComponent<engine::Canvas>(100);
+    auto& scaler = root->AddComponent<engine::CanvasScaler>();
+    scaler.matchWidthOrHeight = width > height ? 1.0f : 0.0f;
+
+    auto& sky = Element(root, "Background", {0.5f, 0.5f}, {0.0f, 0.0f}, {0.0f, 0.0f});
+    sky.StretchToParent();
+    sky.GetObject().AddComponent<engine::UIImage>(palette::SKY, true);
+    auto& band = Element(root, "Band", {0.5f, 0.0f}, {0.0f, 0.0f}, {0.0f, 0.0f});
+    band.anchorMin = {0.0f, 0.0f};
+    band.anchorMax = {1.0f, 0.3f};
+    band.sizeDelta = {0.0f, 0.0f};
+    band.GetObject().AddComponent<engine::UIImage>(palette::SKY_DEEP, false);
+
+    auto& column = Element(root, "Column", {0.5f, 0.5f}, {0.0f, 0.0f}, {1080.0f, 0.0f});
+    column.anchorMin = {0.5f, 0.0f};
+    column.anchorMax = {0.5f, 1.0f};
+    Object* page = &column.GetObject();
+    page->AddComponent<engine::CanvasGroup>();
+    TopBar(page);
+    ButtonsCard(page);
+    PartsCard(page);
+    ProgressCard(page);
+    NavigationRow(page);
+    return canvas;
+}
+
+}  // namespace game
