@@ -63,6 +63,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
 
         if (flag == "--headless") {
             options.headless = true;
+        } else if (flag == "--ui-gallery") {
+            options.uiGallery = true;
         } else if (flag == "--frames") {
             if (!hasValue) return fail("--frames needs a number of frames");
             const std::string& text = value();
@@ -120,6 +122,7 @@ std::string UsageText() {
            "  --size WxH              screen size in pixels (default 1080x1920 headless)\n"
            "  --dump-state FILE       write the game's state as JSON when the run ends\n"
            "  --screenshot FILE       save the last frame as PNG\n"
+           "  --ui-gallery            show the UI toolkit's demonstration page instead of the game\n"
            "  --help, --version\n";
 }
 

@@ -22,6 +22,8 @@ struct Options {
     std::optional<int> width, height;
     std::string dumpStateFile;
     std::string screenshotFile;
+    /// Show the UI toolkit's demonstration page instead of the game.
+    bool uiGallery = false;
 };
 
 struct ParseResult {

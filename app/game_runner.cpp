@@ -9,6 +9,7 @@
 #include "engine/core/context.h"
 #include "engine/platform/application.h"
 #include "engine/render/renderer.h"
+#include "engine/ui/font.h"
 #include "game/core/initialiser_content.h"
 #include "game/scene/game_scene.h"
 
@@ -56,6 +57,14 @@ int Play(const Options& options) {
     if (options.seed) context.random.SetSeed(*options.seed);
     context.preferences.Open(context.paths.dataFolder);
 
+    // Before any window work, so a missing font is one clear line and not a throw from inside a frame.
+    try {
+        engine::LoadUiFonts();
+    } catch (const engine::FontFileMissing& missing) {
+        std::fprintf(stderr, "%s\n", missing.what());
+        return 2;
+    }
+
     const std::vector<std::string> errors = game::RegisterScenes(contentFolder);
     if (!errors.empty()) {
         PrintErrors(errors);
@@ -78,7 +87,7 @@ int Play(const Options& options) {
         context.loop.SetRenderer(&*renderer);
     }
     if (!options.headless) engine::GetAudio().OpenDevice();
-    context.scenes.LoadNow(game::FIRST_SCENE_NAME);
+    context.scenes.LoadNow(options.uiGallery ? game::UI_GALLERY_SCENE_NAME : game::FIRST_SCENE_NAME);
 
     const int frames = options.frames ? static_cast<int>(std::min<long long>(*options.frames, INT32_MAX)) : 0;
     const int result = application.Run(frames);

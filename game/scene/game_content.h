@@ -6,7 +6,7 @@
 
 #include "engine/physics/physics_settings.h"
 #include "game/core/pool_settings.h"
-#include "game/flow/camera_content.h"
+#include "game/view/camera_content.h"
 #include "game/level/level_database.h"
 #include "game/store/store_database.h"
 

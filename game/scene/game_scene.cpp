@@ -6,11 +6,12 @@
 #include "game/core/initialiser_content.h"
 #include "game/core/pool_manager.h"
 #include "game/core/pool_settings_reader.h"
-#include "game/flow/game_camera.h"
+#include "game/view/game_camera.h"
 #include "game/level/level_content.h"
 #include "game/scene/game_content.h"
 #include "game/store/store_controller.h"
 #include "game/store/store_database_content.h"
+#include "game/ui/ui_gallery.h"
 
 namespace game {
 
@@ -76,6 +77,10 @@ std::vector<std::string> RegisterScenes(const std::filesystem::path& contentFold
     std::vector<std::string> errors = RegisterGameScene(contentFolder);
     std::vector<std::string> firstSceneErrors = RegisterFirstScene(contentFolder);
     errors.insert(errors.end(), firstSceneErrors.begin(), firstSceneErrors.end());
+    engine::Context::Current().scenes.Register(UI_GALLERY_SCENE_NAME, [] {
+        const engine::Screen& screen = engine::Context::Current().screen;
+        BuildUiGallery(screen.Width(), screen.Height());
+    });
     return errors;
 }
 

@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "engine/content/content_reader.h"
-#include "game/flow/camera_content.h"
-#include "game/flow/wave_controller.h"
-#include "game/flow/wave_feature.h"
+#include "game/view/camera_content.h"
+#include "game/view/wave_controller.h"
+#include "game/view/wave_feature.h"
 #include "tests/engine/render/render_test_scene.h"
 
 namespace game {

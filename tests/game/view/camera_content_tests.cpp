@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/content/content_reader.h"
-#include "game/flow/camera_content.h"
+#include "game/view/camera_content.h"
 #include "tests/support/temp_folder.h"
 
 namespace game {

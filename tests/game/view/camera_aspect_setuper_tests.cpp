@@ -4,7 +4,7 @@
 
 #include "engine/core/context.h"
 #include "engine/core/object.h"
-#include "game/flow/camera_aspect_setuper.h"
+#include "game/view/camera_aspect_setuper.h"
 
 namespace game {
 namespace {

@@ -2,7 +2,7 @@
 /// The game scene's camera object, assembled from the camera content.
 
 #include "engine/core/object.h"
-#include "game/flow/camera_content.h"
+#include "game/view/camera_content.h"
 
 namespace game {
 

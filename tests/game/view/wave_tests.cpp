@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/camera.h"
-#include "game/flow/wave_controller.h"
-#include "game/flow/wave_feature.h"
+#include "game/view/wave_controller.h"
+#include "game/view/wave_feature.h"
 #include "tests/game/core/tween_fixture.h"
 
 namespace game {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "game/flow/camera_controller.h"
+#include "game/view/camera_controller.h"
 #include "tests/game/core/tween_fixture.h"
 
 namespace game {

@@ -19,7 +19,7 @@
 #include "engine/core/transform.h"
 #include "engine/render/camera.h"
 #include "game/core/tween_case_kinds.h"
-#include "game/flow/camera_aspect_setuper.h"
+#include "game/view/camera_aspect_setuper.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/flow/camera_controller.h"
+#include "game/view/camera_controller.h"
 
 #include <stdexcept>
 

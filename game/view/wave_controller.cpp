@@ -1,4 +1,4 @@
-#include "game/flow/wave_controller.h"
+#include "game/view/wave_controller.h"
 
 #include <stdexcept>
 

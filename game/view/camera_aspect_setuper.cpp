@@ -1,4 +1,4 @@
-#include "game/flow/camera_aspect_setuper.h"
+#include "game/view/camera_aspect_setuper.h"
 
 #include <algorithm>
 #include <stdexcept>

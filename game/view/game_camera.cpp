@@ -1,10 +1,10 @@
-#include "game/flow/game_camera.h"
+#include "game/view/game_camera.h"
 
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
-#include "game/flow/camera_controller.h"
-#include "game/flow/wave_controller.h"
-#include "game/flow/wave_feature.h"
+#include "game/view/camera_controller.h"
+#include "game/view/wave_controller.h"
+#include "game/view/wave_feature.h"
 
 namespace game {
 

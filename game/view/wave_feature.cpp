@@ -1,4 +1,4 @@
-#include "game/flow/wave_feature.h"
+#include "game/view/wave_feature.h"
 
 #include "engine/core/object.h"
 

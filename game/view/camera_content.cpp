@@ -1,4 +1,4 @@
-#include "game/flow/camera_content.h"
+#include "game/view/camera_content.h"
 
 #include <fstream>
 #include <map>

@@ -21,7 +21,7 @@
 
 #include "engine/content/content_reader.h"
 #include "engine/render/shader.h"
-#include "game/flow/camera_aspect_setuper.h"
+#include "game/view/camera_aspect_setuper.h"
 
 namespace game {
 
