@@ -1,7 +1,8 @@
 // One frame of a papercraft scene: 50 lit meshes (boxes and cardboard-textured panels), sprites, a trail and
 // a particle system, drawn offscreen at 1080 x 1920 by whatever GL this machine has (Mesa's llvmpipe without
-// a GPU). "prepare_ms" is the CPU time outside GL (collecting, streaming geometry, sorting). Pass
-// --png=FILE to write the benchmark's picture.
+// a GPU): the renderer's features together (room_bench draws the game's own scene with the wave pass).
+// "prepare_ms" is the CPU time outside GL (collecting, streaming geometry, sorting). Pass --png=FILE to write
+// the benchmark's picture.
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -62,7 +63,7 @@ Object* AddMesh(const char* name, std::shared_ptr<engine::Mesh> mesh,
     return object;
 }
 
-void BuildScene(bool withWave) {
+void BuildScene() {
     Object* cameraObject = Object::Create("Camera");
     cameraObject->GetTransform().SetPosition({0, 5, -18});
     cameraObject->GetTransform().SetEulerAngles({12, 0, 0});
@@ -118,27 +119,6 @@ void BuildScene(bool withWave) {
     sparks.startColorAlt = Color::FromBytes(255, 240, 120);
     sparks.colorOverLifetime = engine::Gradient::Blend(Color::White(), Color(1, 1, 1, 0));
     rover->AddComponent<engine::ParticleSystem>(sparks);
-
-    if (withWave) {
-        // A ripple like the fan booster's wave, drawn through the post pass every frame.
-        auto wave = std::make_shared<engine::Material>(engine::Shader::FullScreen("Wave", R"(
-in vec2 v_Uv;
-uniform sampler2D _MainTex;
-uniform vec4 _Center;
-uniform float _Distance;
-uniform vec4 u_ScreenParams;
-layout(location = 0) out vec4 fragColor;
-void main() {
-    vec2 aspect = vec2(1.0, u_ScreenParams.y / u_ScreenParams.x);
-    vec2 offset = (v_Uv - _Center.xy) * aspect;
-    float ring = exp(-pow((length(offset) - _Distance * 0.5) * 30.0, 2.0));
-    fragColor = texture(_MainTex, v_Uv - normalize(offset + 1e-5) * ring * 0.02);
-}
-)"));
-        wave->SetVector("_Center", {0.5f, 0.4f, 0, 0});
-        wave->SetFloat("_Distance", 0.6f);
-        camera.SetPostMaterial(wave);
-    }
 }
 
 void BM_RenderFrame(benchmark::State& state) {
@@ -159,7 +139,7 @@ void BM_RenderFrame(benchmark::State& state) {
         auto target = std::make_shared<engine::RenderTarget>(WIDTH, HEIGHT);
         renderer.SetOutputTarget(target);
         context.loop.SetRenderer(&renderer);
-        BuildScene(state.range(0) != 0);
+        BuildScene();
         Object* rover = context.world.Find("Rover");
         float x = -6.0f;
         auto frame = [&] {
@@ -192,7 +172,7 @@ void BM_RenderFrame(benchmark::State& state) {
         context.loop.SetRenderer(nullptr);
     }
 }
-BENCHMARK(BM_RenderFrame)->ArgName("wave")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

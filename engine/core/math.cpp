@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include <glm/gtc/constants.hpp>
+
 namespace engine {
 
 namespace {
@@ -48,6 +50,21 @@ Quat LookRotation(const Vec3& forward, const Vec3& up) {
     right = glm::normalize(right);
     const Vec3 trueUp = glm::cross(f, right);
     return glm::quat_cast(glm::mat3(right, trueUp, f));
+}
+
+Quat FromToRotation(const Vec3& from, const Vec3& to) {
+    const float fromLength = glm::length(from), toLength = glm::length(to);
+    if (fromLength < 1e-6f || toLength < 1e-6f) return Quat(1, 0, 0, 0);
+    const Vec3 a = from / fromLength, b = to / toLength;
+    const float cosine = glm::dot(a, b);
+    if (cosine < -1.0f + 1e-6f) {
+        Vec3 axis = glm::cross(Vec3(1, 0, 0), a);
+        if (glm::length(axis) < 1e-6f) axis = glm::cross(Vec3(0, 1, 0), a);
+        return glm::angleAxis(glm::pi<float>(), glm::normalize(axis));
+    }
+    // Half-way quaternion: (1 + cos, a x b) normalised is the rotation by the angle between them.
+    const Vec3 axis = glm::cross(a, b);
+    return glm::normalize(Quat(1.0f + cosine, axis.x, axis.y, axis.z));
 }
 
 }  // namespace engine

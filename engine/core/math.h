@@ -43,6 +43,9 @@ Quat EulerToQuat(const Vec3& eulerDegrees);
 Vec3 QuatToEuler(const Quat& rotation);
 /// The rotation whose forward (+z) looks along `forward` with `up` as close to +y as it can be.
 Quat LookRotation(const Vec3& forward, const Vec3& up = Vec3(0, 1, 0));
+/// The shortest rotation that turns direction `from` into direction `to` (identity for a zero vector; a
+/// half turn about an axis square to `from` when they are opposite).
+Quat FromToRotation(const Vec3& from, const Vec3& to);
 
 constexpr float Clamp01(float value) { return value < 0.0f ? 0.0f : (value > 1.0f ? 1.0f : value); }
 /// Where `value` lies between a and b, clamped to 0..1 (0 when a == b).

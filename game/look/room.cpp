@@ -167,7 +167,7 @@ engine::Object* BuildRoom(const RoomLayout& layout) {
     skirting.AddBox({(l + r) * 0.5f, b + h + 0.04f, zb - d * 0.3f}, {r - l, 0.08f, d * 0.6f});
     AddSurface(*room, "Skirting", skirting, PaperMaterial(SKIRTING));
 
-    engine::Object* trigger = engine::Object::Create("Floor Trigger", room);
+    engine::Object* trigger = engine::Object::Create(FLOOR_TRIGGER_CHILD, room);
     trigger->GetTransform().SetLocalPosition(FloorTriggerPosition(layout));
     return room;
 }

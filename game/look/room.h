@@ -36,6 +36,9 @@ engine::Vec2 FloorTriggerSize(const RoomLayout& layout);
 /// Sets the context's light for the room: a warm key light and a bright warm hemisphere fill.
 void ApplyRoomLight();
 
+/// The name of the room's child that marks where the floor trigger goes.
+inline constexpr const char* FLOOR_TRIGGER_CHILD = "Floor Trigger";
+
 /// Sets the room's light (ApplyRoomLight) and builds the room under a new root "Room" and returns the root. The root carries the WallsBehaviour
 /// whose wallRenderers are the "Back Wall", "Left Wall" and "Right Wall" children, in that order; the
 /// walls start in a plain cream until WallsBehaviour::Init applies the selected skin. Its other children

@@ -8,6 +8,7 @@
 #include "game/core/pool_settings.h"
 #include "game/view/camera_content.h"
 #include "game/level/level_database.h"
+#include "game/track/ground_renderer.h"
 #include "game/store/store_database.h"
 
 namespace game {
@@ -21,6 +22,10 @@ struct GameContent {
     GameCameraContent camera;
     /// Gravity and the layer collision matrix (content/physics.json).
     engine::PhysicsSettings physics;
+    /// The tracks' strip: depth, thickness, texture repeat and samples per segment.
+    GroundRenderer::Settings cardboard;
+    /// Coins paid for completing a level before any multiplier.
+    int levelCompleteReward = 0;
 };
 
 /// The current context's game content (empty until RegisterGameScene has read it).

@@ -2,13 +2,14 @@
 
 #include "engine/content/content_reader.h"
 #include "engine/core/context.h"
-#include "engine/core/object.h"
 #include "game/core/initialiser_content.h"
 #include "game/core/pool_manager.h"
 #include "game/core/pool_settings_reader.h"
-#include "game/view/game_camera.h"
 #include "game/level/level_content.h"
+#include "game/flow/flow_templates.h"
+#include "game/look/look_templates.h"
 #include "game/scene/game_content.h"
+#include "game/scene/game_scene_assembly.h"
 #include "game/store/store_controller.h"
 #include "game/store/store_database_content.h"
 #include "game/ui/ui_gallery.h"
@@ -26,12 +27,14 @@ void Collect(const engine::ContentFile& file, std::vector<std::string>& errors) 
     errors.insert(errors.end(), file.Errors().begin(), file.Errors().end());
 }
 
-void BuildGameScene() {
-    const GameContent& content = CurrentGameContent();
-    engine::ApplyPhysicsSettings(content.physics);
-    engine::Object::Create("PoolManager")->AddComponent<PoolManager>(content.pools);
-    engine::Object::Create("StoreController")->AddComponent<StoreController>(content.store);
-    CreateGameCamera(content.camera);
+GroundRenderer::Settings ReadCardboardSettings(const engine::ContentNode& node) {
+    GroundRenderer::Settings settings;
+    settings.width = node.Float("width", {0.01, 100});
+    settings.height = node.Float("height", {0.01, 100});
+    settings.uScale = node.Float("uScale", {0.001, 1000});
+    settings.initialU = node.Float("initialU", {-1000, 1000});
+    settings.steps = node.Float("steps", {1, 200});
+    return settings;
 }
 
 }  // namespace
@@ -62,6 +65,15 @@ std::vector<std::string> RegisterGameScene(const std::filesystem::path& contentF
     Collect(physicsFile, errors);
 
     engine::ContentFile sceneFile = engine::ContentFile::Load(contentFolder / GAME_SCENE_FILE);
+    content.cardboard = ReadCardboardSettings(sceneFile.Root().Field("cardboard"));
+    content.levelCompleteReward = sceneFile.Root().Int("levelCompleteReward", {0, 1000000});
+    // The pools name templates, so the models are registered first; they need the levels and the store.
+    if (content.levels && content.store) {
+        engine::Templates& templates = engine::Context::Current().templates;
+        look::RegisterLookTemplates(templates, *content.levels, *content.store,
+                                    {content.cardboard.width, content.cardboard.height});
+        RegisterFlowTemplates(templates, content.cardboard);
+    }
     content.pools = ReadPoolSettingsList(sceneFile.Root().Field("pools"));
     sceneFile.ReportUnknownFields();
     Collect(sceneFile, errors);

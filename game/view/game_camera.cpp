@@ -10,11 +10,9 @@ namespace game {
 
 engine::Object* CreateGameCamera(const GameCameraContent& content) {
     engine::Object::Create("CameraAspectSetuper")->AddComponent<CameraAspectSetuper>(content.poses);
-    const CameraAspectSetuper::AspectRatioSettings& pose = CameraAspectSetuper::CurrentSettings();
-
+    // Placed by CameraController::ResetLevel: inside a scene build the pose for the screen is chosen only
+    // when the build closes.
     engine::Object* object = engine::Object::Create("Main Camera");
-    object->GetTransform().SetPosition(pose.startPosition);
-    object->GetTransform().SetEulerAngles(pose.startRotation);
     object->AddComponent<engine::Camera>().SetFieldOfView(CameraController::BASE_FIELD_OF_VIEW);
     object->AddComponent<CameraController>();
 

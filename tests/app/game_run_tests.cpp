@@ -8,6 +8,10 @@
 
 #include "tests/support/temp_folder.h"
 
+#define STB_IMAGE_STATIC
+#define STB_IMAGE_IMPLEMENTATION
+#include <stb/stb_image.h>
+
 namespace {
 
 struct RunResult {
@@ -46,6 +50,33 @@ TEST(GameRun, AHeadlessRunReachesTheGameSceneAndDumpsItsState) {
     EXPECT_EQ(state["frame"], 300);
     EXPECT_GT(state["sceneTime"].get<double>(), 0.0);
     EXPECT_TRUE(state["preferences"].is_object());
+}
+
+// The game scene as a player first sees it: the lit room with level 1's track and a gold coin on it,
+// drawn without a display. Checked at a few places, not against a golden picture.
+TEST(GameRun, AHeadlessScreenshotShowsTheRoomTheTrackAndACoin) {
+    testing_support::TempFolder folder;
+    const auto shot = folder.Path() / "room.png";
+    const RunResult run = RunGame("--headless --frames 90 --data-dir " + (folder.Path() / "data").string() + CONTENT +
+                                  " --screenshot " + shot.string());
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    int width = 0, height = 0, channels = 0;
+    unsigned char* image = stbi_load(shot.c_str(), &width, &height, &channels, 3);
+    ASSERT_NE(image, nullptr) << stbi_failure_reason();
+    EXPECT_EQ(width, 1080);
+    EXPECT_EQ(height, 1920);
+    int gold = 0, distinct = 0;
+    unsigned previous = 0;
+    for (int i = 0; i < width * height; ++i) {
+        const unsigned char r = image[3 * i], g = image[3 * i + 1], b = image[3 * i + 2];
+        if (r > 220 && g > 150 && g < 215 && b < 90) ++gold;  // the coin's gold, which nothing else wears
+        const unsigned colour = (r << 16) | (g << 8) | b;
+        if (colour != previous) ++distinct;
+        previous = colour;
+    }
+    stbi_image_free(image);
+    EXPECT_GT(gold, 200) << "no coin in view";
+    EXPECT_GT(distinct, 10000) << "a nearly flat picture: the room, the track or the light is missing";
 }
 
 TEST(GameRun, TheStoreStateWrittenByOneRunIsReadByTheNext) {

@@ -34,6 +34,21 @@ TEST(EulerAngles, RoundTripThroughQuaternionsIncludingNearTheLock) {
     ExpectNear(engine::QuatToEuler(engine::EulerToQuat(Vec3(10, 20, 30))), Vec3(10, 20, 30), 1e-3f);
 }
 
+TEST(FromToRotation, TurnsOneDirectionOntoAnotherTheShortWay) {
+    const struct {
+        Vec3 from, to;
+    } cases[] = {{{0, 1, 0}, {-0.6f, 0.8f, 0}}, {{0, 1, 0}, {0, 3, 0}}, {{1, 0, 0}, {0, 0, 2}},
+                 {{0, 1, 0}, {0, -1, 0}}, {{1, 0, 0}, {-1, 0, 0}}};
+    for (const auto& c : cases) {
+        const engine::Quat rotation = engine::FromToRotation(c.from, c.to);
+        ExpectNear(rotation * c.from, glm::normalize(c.to) * glm::length(c.from));
+    }
+    // A tilt within the x-y plane keeps the z axis where it is: a coin turned to a track's normal keeps
+    // facing the camera.
+    ExpectNear(engine::FromToRotation({0, 1, 0}, {-0.6f, 0.8f, 0}) * Vec3(0, 0, 1), {0, 0, 1});
+    EXPECT_EQ(engine::FromToRotation({0, 0, 0}, {0, 1, 0}), engine::Quat(1, 0, 0, 0));
+}
+
 TEST(Transform, WorldValuesFollowTheParentChainAndReparentingKeepsWhatIsAsked) {
     engine::Context context;
     Object* parent = Object::Create("parent");
