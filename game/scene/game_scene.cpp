@@ -7,6 +7,7 @@
 #include "game/core/pool_settings_reader.h"
 #include "game/level/level_content.h"
 #include "game/flow/flow_templates.h"
+#include "game/flow/prop_templates.h"
 #include "game/look/look_templates.h"
 #include "game/scene/game_content.h"
 #include "game/scene/game_scene_assembly.h"
@@ -25,6 +26,17 @@ constexpr const char* PHYSICS_FILE = "physics.json";
 
 void Collect(const engine::ContentFile& file, std::vector<std::string>& errors) {
     errors.insert(errors.end(), file.Errors().begin(), file.Errors().end());
+}
+
+PropTuning ReadPropTuning(const engine::ContentNode& node) {
+    PropTuning tuning;
+    tuning.cupMass = node.Float("cupMass", {0.001, 100});
+    tuning.cupPyramidTrigger = node.GetVec2("cupPyramidTrigger");
+    tuning.roadBlockPieceMass = node.Float("roadBlockPieceMass", {0.001, 100});
+    tuning.roadBlockTrigger = node.GetVec2("roadBlockTrigger");
+    tuning.drawerMin = node.Float("drawerMin", {-100, 100});
+    tuning.drawerMax = node.Float("drawerMax", {-100, 100});
+    return tuning;
 }
 
 GroundRenderer::Settings ReadCardboardSettings(const engine::ContentNode& node) {
@@ -73,6 +85,7 @@ std::vector<std::string> RegisterGameScene(const std::filesystem::path& contentF
         look::RegisterLookTemplates(templates, *content.levels, *content.store,
                                     {content.cardboard.width, content.cardboard.height});
         RegisterFlowTemplates(templates, content.cardboard);
+        RegisterPropTemplates(templates, *content.levels, ReadPropTuning(sceneFile.Root().Field("props")));
     }
     content.pools = ReadPoolSettingsList(sceneFile.Root().Field("pools"));
     sceneFile.ReportUnknownFields();

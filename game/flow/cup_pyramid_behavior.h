@@ -1,0 +1,32 @@
+#pragma once
+/// CupPyramidBehavior: a pyramid of paper cups standing still until the rover drives into it.
+///
+/// When made it records each cup's rest pose; Init (every placement by the level loader) switches the
+/// trigger on and puts every cup back, held still.
+
+#include <vector>
+
+#include "engine/core/behaviour.h"
+#include "engine/core/ref.h"
+#include "engine/physics/collider_2d.h"
+#include "engine/physics/rigidbody_3d.h"
+#include "game/core/init_module_content_asset.h"
+#include "game/flow/rest_poses.h"
+
+namespace game {
+
+class CupPyramidBehavior : public engine::Behaviour, public IInitialized {
+public:
+    CupPyramidBehavior() : engine::Behaviour(engine::TickNone) {}
+
+    std::vector<engine::Ref<engine::Rigidbody3D>> cups;
+    engine::Ref<engine::Collider2D> trigger;
+    RestPoses restPoses;
+
+    void Init() override;
+
+protected:
+    void OnCreate() override;
+};
+
+}  // namespace game
