@@ -1,5 +1,5 @@
-# The easing curves and the tween scheduler with its cases and target operations (transforms, render
-# and audio components).
+# The easing curves and the tween scheduler with its cases and target operations (transforms, render,
+# audio components and canvas UI elements).
 cr_add_library(game_core_tween
   SOURCES
     ease.cpp
@@ -15,4 +15,5 @@ cr_add_library(game_core_tween
     tween_render_targets.cpp
     tween_scale_cases.cpp
     tween_transform.cpp
+    tween_ui_targets.cpp
   DEPS engine)
