@@ -6,6 +6,7 @@
 #include "game/core/pool_manager.h"
 #include "game/core/pool_settings_reader.h"
 #include "game/level/level_content.h"
+#include "game/core/tween.h"
 #include "game/flow/flow_templates.h"
 #include "game/flow/prop_templates.h"
 #include "game/look/look_templates.h"
@@ -23,6 +24,7 @@ engine::ContextStatic<GameContent> gameContent;
 
 constexpr const char* GAME_SCENE_FILE = "game-scene.json";
 constexpr const char* PHYSICS_FILE = "physics.json";
+constexpr int GALLERY_TWEENS = 50;
 
 void Collect(const engine::ContentFile& file, std::vector<std::string>& errors) {
     errors.insert(errors.end(), file.Errors().begin(), file.Errors().end());
@@ -103,6 +105,8 @@ std::vector<std::string> RegisterScenes(const std::filesystem::path& contentFold
     std::vector<std::string> firstSceneErrors = RegisterFirstScene(contentFolder);
     errors.insert(errors.end(), firstSceneErrors.begin(), firstSceneErrors.end());
     engine::Context::Current().scenes.Register(UI_GALLERY_SCENE_NAME, [] {
+        // The gallery runs without the start-up modules, so its animations get a scheduler of their own.
+        engine::Object::Create("Tween")->AddComponent<Tween>().Init(GALLERY_TWEENS, 0, 0, false);
         const engine::Screen& screen = engine::Context::Current().screen;
         BuildUiGallery(screen.Width(), screen.Height());
     });

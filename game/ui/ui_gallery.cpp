@@ -12,6 +12,7 @@
 #include "engine/ui/shadow.h"
 #include "engine/ui/text.h"
 #include "game/ui/part_icons.h"
+#include "game/ui/ui_gallery_show.h"
 
 namespace game {
 namespace {
@@ -98,6 +99,13 @@ engine::RectTransform& Card(Object* parent, const char* title, float top, float 
     return card;
 }
 
+/// The object at the end of a path of child names below `start` (every step must exist: the page is ours).
+Object* Descendant(engine::RectTransform& start, std::initializer_list<const char*> path) {
+    engine::Transform* at = &start.GetTransform();
+    for (const char* name : path) at = at->Find(name);
+    return &at->GetObject();
+}
+
 void TopBar(Object* root) {
     auto& coins = Element(root, "Coins", {0.0f, 1.0f}, {50.0f, -40.0f}, {300.0f, 96.0f});
     Panel(coins, Color(0.0f, 0.1f, 0.3f, 0.35f), 48.0f);
@@ -115,7 +123,7 @@ void TopBar(Object* root) {
     IconIn(settings, &engine::icons::Gear, 72.0f);
 }
 
-void ButtonsCard(Object* root) {
+engine::RectTransform& ButtonsCard(Object* root) {
     auto& card = Card(root, "Buttons", 290.0f, 470.0f);
     Object* object = &card.GetObject();
     auto& play = Element(object, "Play", {0.5f, 1.0f}, {0.0f, -120.0f}, {560.0f, 150.0f});
@@ -143,9 +151,10 @@ void ButtonsCard(Object* root) {
         Button(cell, look, 30.0f);
         IconIn(cell, icon, 70.0f);
     }
+    return card;
 }
 
-void PartsCard(Object* root) {
+engine::RectTransform& PartsCard(Object* root) {
     auto& card = Card(root, "Rover parts", 790.0f, 310.0f);
     auto& grid = Element(&card.GetObject(), "Grid", {0.5f, 0.0f}, {0.0f, 50.0f}, {900.0f, 150.0f});
     auto& layout = grid.GetObject().AddComponent<engine::GridLayoutGroup>();
@@ -161,7 +170,8 @@ void PartsCard(Object* root) {
     }};
     int index = 0;
     for (const auto& [icon, look] : parts) {
-        auto& cell = Element(&grid.GetObject(), "PartButton", {0.5f, 0.5f}, {0.0f, 0.0f}, {150.0f, 150.0f});
+        const std::string name = "PartButton " + std::to_string(index);
+        auto& cell = Element(&grid.GetObject(), name.c_str(), {0.5f, 0.5f}, {0.0f, 0.0f}, {150.0f, 150.0f});
         Button(cell, look, 75.0f);
         IconIn(cell, icon, 96.0f);
         if (index++ == 3) {
@@ -173,9 +183,10 @@ void PartsCard(Object* root) {
             ring.fillAmount = 0.62f;
         }
     }
+    return card;
 }
 
-void ProgressCard(Object* root) {
+engine::RectTransform& ProgressCard(Object* root) {
     auto& card = Card(root, "Progress and text", 1130.0f, 560.0f);
     Object* object = &card.GetObject();
     auto& track = Element(object, "Track", {0.5f, 1.0f}, {0.0f, -124.0f}, {880.0f, 56.0f});
@@ -208,6 +219,7 @@ void ProgressCard(Object* root) {
     auto& disabledText =
         Element(&disabled.GetObject(), "Caption", {0.5f, 0.5f}, {0.0f, 0.0f}, {380.0f, 100.0f});
     Label(disabledText, "DISABLED", 44.0f, Color::White());
+    return card;
 }
 
 void NavigationRow(Object* root) {
@@ -250,12 +262,25 @@ engine::Canvas& BuildUiGallery(int width, int height, Object* parent) {
     column.anchorMin = {0.5f, 0.0f};
     column.anchorMax = {0.5f, 1.0f};
     Object* page = &column.GetObject();
-    page->AddComponent<engine::CanvasGroup>();
+    auto& group = page->AddComponent<engine::CanvasGroup>();
     TopBar(page);
-    ButtonsCard(page);
-    PartsCard(page);
-    ProgressCard(page);
+    engine::RectTransform* cards[] = {&ButtonsCard(page), &PartsCard(page), &ProgressCard(page)};
     NavigationRow(page);
+
+    auto& show = root->AddComponent<UiGalleryShow>();
+    show.column.group = &group;
+    for (engine::RectTransform* card : cards) {
+        UIScalableObject pop;
+        pop.rect = card;
+        show.cards.push_back(pop);
+    }
+    engine::Transform* settings = page->GetTransform().Find("Settings");
+    show.settings.rect = settings->GetObject().GetComponent<engine::RectTransform>();
+    show.settings.showHideDuration = 0.45f;
+    show.settings.showStoreAdButtonsCurve = engine::Curve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
+    show.settings.hideStoreAdButtonsCurve = engine::Curve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
+    show.progressFill = Descendant(*cards[2], {"Track", "Bar"})->GetComponent<engine::UIImage>();
+    show.cooldownRing = Descendant(*cards[1], {"Grid", "PartButton 3", "Cooldown"})->GetComponent<engine::UIImage>();
     return canvas;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 /// A demonstration page of the UI toolkit: every widget and icon on one canvas (rounded buttons with
 /// shadows, bold and wrapped text, horizontal and radial fills, layout groups, a blocking group, the
-/// icon kit and the part icons). For checking the look on a device size; `--ui-gallery` shows it.
+/// icon kit and the part icons), replaying the pop, fade, slide and fill animations every few seconds
+/// (UiGalleryShow; it needs a tween scheduler). For checking the look on a device size; `--ui-gallery` shows it.
 
 #include "engine/core/object.h"
 #include "engine/ui/canvas.h"

@@ -15,6 +15,7 @@
 #include "engine/render/render_target.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/rect_transform.h"
+#include "game/core/tween.h"
 #include "game/ui/part_icons.h"
 #include "game/ui/ui_gallery.h"
 
@@ -65,7 +66,15 @@ TEST_P(UiGalleryRender, DrawsTheWholePageInAFewCallsWithWidgetsWhereTheirRectang
     auto target = std::make_shared<engine::RenderTarget>(width, height);
     renderer.SetOutputTarget(target);
     context.loop.SetRenderer(&renderer);
+    engine::Object::Create("Tween")->AddComponent<Tween>().Init(50, 0, 0, false);
     engine::Canvas& canvas = BuildUiGallery(width, height);
+    // The page's show: cards pop in one after another, the column fades in, the bars fill; all settled
+    // after a second and a half.
+    context.loop.RunFrame(1.0f / 60.0f);
+    const engine::Vec3 popping = Find(canvas.GetObject(), "Buttons")->GetTransform().LocalScale();
+    EXPECT_LT(popping.x, 0.5f) << "the first card is still popping in";
+    for (int frame = 0; frame < 90; ++frame) context.loop.RunFrame(1.0f / 60.0f);
+    EXPECT_EQ(Find(canvas.GetObject(), "Buttons")->GetTransform().LocalScale(), engine::Vec3(1.0f));
 
     // Hold the first icon button down through the real input path: the picture shows the pressed look.
     engine::Object& root = canvas.GetObject();
