@@ -3,26 +3,20 @@
 // a GPU): the renderer's features together (room_bench draws the game's own scene with the wave pass).
 // "prepare_ms" is the CPU time outside GL (collecting, streaming geometry, sorting). Pass --png=FILE to write
 // the benchmark's picture.
-#include <cstdlib>
-#include <cstring>
 #include <memory>
 #include <string>
 
 #include <benchmark/benchmark.h>
-#include <epoxy/gl.h>
 
-#include "bench/allocation_counter.h"
+#include "bench/offscreen_frames.h"
 #include "engine/core/context.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
-#include "engine/platform/window_backend.h"
 #include "engine/render/builtin_assets.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/primitives.h"
-#include "engine/render/render_target.h"
-#include "engine/render/renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/texture.h"
 #include "engine/render/trail_renderer.h"
@@ -122,64 +116,30 @@ void BuildScene() {
 }
 
 void BM_RenderFrame(benchmark::State& state) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
     engine::Context context;
-    context.log.SetEchoToStderr(false);
-    engine::BackendOptions options;
-    options.width = 16;
-    options.height = 16;
-    engine::WindowBackend window(options);
-    if (!window.Open(context.screen)) {
+    bench_support::OffscreenFrames frames(context, WIDTH, HEIGHT);
+    if (!frames.Ok()) {
         state.SkipWithError("no OpenGL 3.3 context");
         return;
     }
-    context.screen.SetSize(WIDTH, HEIGHT);
-    {
-        engine::Renderer renderer;
-        auto target = std::make_shared<engine::RenderTarget>(WIDTH, HEIGHT);
-        renderer.SetOutputTarget(target);
-        context.loop.SetRenderer(&renderer);
-        BuildScene();
-        Object* rover = context.world.Find("Rover");
-        float x = -6.0f;
-        auto frame = [&] {
-            x = x > 6.0f ? -6.0f : x + 0.1f;
-            rover->GetTransform().SetPosition({x, 1.5f, 0});
-            context.loop.RunFrame(1.0f / 60.0f);
-            glFinish();  // count the picture, not just its submission
-        };
-        // Warm: uploads, programs, and two seconds for the sparks (and so the streamed buffers) to peak.
-        for (int i = 0; i < 120; ++i) frame();
-
-        double prepare = 0.0;
-        int drawCalls = 0;
-        const std::uint64_t allocationsBefore = bench_support::AllocationCount();
-        for (auto _ : state) {
-            frame();
-            prepare += renderer.LastFrame().prepareSeconds;
-            drawCalls = renderer.LastFrame().drawCalls;
-        }
-        const double iterations = static_cast<double>(state.iterations());
-        state.counters["allocs_per_iter"] =
-            static_cast<double>(bench_support::AllocationCount() - allocationsBefore) / iterations;
-        state.counters["prepare_ms"] = 1000.0 * prepare / iterations;
-        state.counters["draw_calls"] = drawCalls;
-
-        if (!pngFile.empty()) {
-            engine::Image image;
-            if (renderer.ReadPixels(target, image)) image.WritePng(pngFile, true);
-        }
-        context.loop.SetRenderer(nullptr);
-    }
+    BuildScene();
+    Object* rover = context.world.Find("Rover");
+    float x = -6.0f;
+    auto frame = [&] {
+        x = x > 6.0f ? -6.0f : x + 0.1f;
+        rover->GetTransform().SetPosition({x, 1.5f, 0});
+        context.loop.RunFrame(1.0f / 60.0f);
+    };
+    // Warm: uploads, programs, and two seconds for the sparks (and so the streamed buffers) to peak.
+    for (int i = 0; i < 120; ++i) frame();
+    frames.Measure(state, frame, pngFile);
 }
 BENCHMARK(BM_RenderFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i) {
-        if (std::strncmp(argv[i], "--png=", 6) == 0) pngFile = argv[i] + 6;
-    }
+    pngFile = bench_support::PngArgument(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

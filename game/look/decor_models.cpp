@@ -109,23 +109,19 @@ Model TvSetModel() {
     return tv.Build();
 }
 
-Model PictureModel() {
+/// A framed landscape on a backing board: the picture and the pano differ only in size and colours.
+Model FramedLandscapeModel(float width, float height, const engine::Color& frame, float frameWidth,
+                           float frameDepth, const engine::Color& backing, float inset) {
     ModelBuilder picture;
-    constexpr float W = 2.2f, H = 1.6f, Y = 0.0f;
-    AddFrame(picture.Paint("Frame", palette::WOOD_DARK), W, H, Y, 0.16f, 0.14f);
-    picture.Paint("Mat", palette::PAPER_WHITE).AddBox({0.0f, Y, -0.03f}, {W, H, 0.06f});
-    AddLandscape(picture, W - 0.3f, H - 0.3f, Y, -0.07f);
+    AddFrame(picture.Paint("Frame", frame), width, height, 0.0f, frameWidth, frameDepth);
+    picture.Paint("Backing", backing).AddBox({0.0f, 0.0f, -0.03f}, {width, height, 0.06f});
+    AddLandscape(picture, width - inset, height - inset, 0.0f, -0.07f);
     return picture.Build();
 }
 
-Model PanoModel() {
-    ModelBuilder pano;
-    constexpr float W = 7.0f, H = 1.8f, Y = 0.0f;
-    AddFrame(pano.Paint("Frame", palette::PAPER_WHITE), W, H, Y, 0.14f, 0.12f);
-    pano.Paint("Backing", palette::WOOD_PALE).AddBox({0.0f, Y, -0.03f}, {W, H, 0.06f});
-    AddLandscape(pano, W - 0.1f, H - 0.1f, Y, -0.07f);
-    return pano.Build();
-}
+Model PictureModel() { return FramedLandscapeModel(2.2f, 1.6f, palette::WOOD_DARK, 0.16f, 0.14f, palette::PAPER_WHITE, 0.3f); }
+
+Model PanoModel() { return FramedLandscapeModel(7.0f, 1.8f, palette::PAPER_WHITE, 0.14f, 0.12f, palette::WOOD_PALE, 0.1f); }
 
 Model WallClockModel() {
     ModelBuilder clock;
