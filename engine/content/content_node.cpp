@@ -166,10 +166,10 @@ bool ContentNode::AsBool() const {
     return value_->get<bool>();
 }
 
-std::string ContentNode::AsString(Text rule) const {
+std::string ContentNode::AsString(TextRule rule) const {
     if (value_ == nullptr || !Expect(value_->is_string(), "a string")) return {};
     std::string text = value_->get<std::string>();
-    if (rule == Text::NonEmpty && text.empty()) Error("must not be empty");
+    if (rule == TextRule::NonEmpty && text.empty()) Error("must not be empty");
     return text;
 }
 
@@ -232,7 +232,7 @@ bool ContentNode::BoolOr(std::string_view key, bool fallback) const {
     return field.Exists() ? field.AsBool() : fallback;
 }
 
-std::string ContentNode::StringOr(std::string_view key, std::string_view fallback, Text rule) const {
+std::string ContentNode::StringOr(std::string_view key, std::string_view fallback, TextRule rule) const {
     const ContentNode field = OptionalField(key);
     return field.Exists() ? field.AsString(rule) : std::string(fallback);
 }

@@ -48,7 +48,7 @@ struct FloatRange {
 };
 
 /// Whether a text field may be empty.
-enum class Text { NonEmpty, MayBeEmpty };
+enum class TextRule { NonEmpty, MayBeEmpty };
 
 /// One spelling of an enumeration value, as content writes it.
 template <typename E>
@@ -86,7 +86,7 @@ public:
     int AsInt(IntRange range = {}) const;
     float AsFloat(FloatRange range = {}) const;
     bool AsBool() const;
-    std::string AsString(Text rule = Text::NonEmpty) const;
+    std::string AsString(TextRule rule = TextRule::NonEmpty) const;
     /// Two numbers [x, y].
     Vec2 AsVec2() const;
     /// Three numbers [x, y, z].
@@ -103,7 +103,7 @@ public:
     int Int(std::string_view key, IntRange range = {}) const { return Field(key).AsInt(range); }
     float Float(std::string_view key, FloatRange range = {}) const { return Field(key).AsFloat(range); }
     bool Bool(std::string_view key) const { return Field(key).AsBool(); }
-    std::string String(std::string_view key, Text rule = Text::NonEmpty) const {
+    std::string String(std::string_view key, TextRule rule = TextRule::NonEmpty) const {
         return Field(key).AsString(rule);
     }
     Vec2 GetVec2(std::string_view key) const { return Field(key).AsVec2(); }
@@ -122,7 +122,7 @@ public:
     int IntOr(std::string_view key, int fallback, IntRange range = {}) const;
     float FloatOr(std::string_view key, float fallback, FloatRange range = {}) const;
     bool BoolOr(std::string_view key, bool fallback) const;
-    std::string StringOr(std::string_view key, std::string_view fallback, Text rule = Text::MayBeEmpty) const;
+    std::string StringOr(std::string_view key, std::string_view fallback, TextRule rule = TextRule::MayBeEmpty) const;
     Vec2 Vec2Or(std::string_view key, Vec2 fallback) const;
     Vec3 Vec3Or(std::string_view key, Vec3 fallback) const;
     Color ColorOr(std::string_view key, Color fallback) const;

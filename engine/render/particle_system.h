@@ -21,7 +21,7 @@
 namespace engine {
 
 /// A value picked uniformly in [min, max] for each particle.
-struct FloatRange {
+struct RandomRange {
     float min = 0.0f;
     float max = 0.0f;
 };
@@ -40,9 +40,9 @@ public:
         float duration = 5.0f;  ///< seconds per emission cycle; above 0
         bool looping = true;
         bool playOnAwake = true;               ///< Play when the system is created
-        FloatRange startLifetime{5.0f, 5.0f};  ///< seconds
-        FloatRange startSpeed{5.0f, 5.0f};     ///< world units per second
-        FloatRange startSize{1.0f, 1.0f};      ///< world units
+        RandomRange startLifetime{5.0f, 5.0f};  ///< seconds
+        RandomRange startSpeed{5.0f, 5.0f};     ///< world units per second
+        RandomRange startSize{1.0f, 1.0f};      ///< world units
         /// Each particle starts with a colour picked between these two.
         Color startColor = Color::White();
         Color startColorAlt = Color::White();

@@ -86,7 +86,7 @@ SoundRecipe ReadSound(const ContentNode& node) {
 /// A bar's melody: "E5:1 G5:0.5 -:0.5", a note (or "-" for a rest), a colon and its beats (> 0).
 std::vector<engine::MusicScore::Note> ReadLead(const ContentNode& node, int beatsPerBar) {
     std::vector<engine::MusicScore::Note> notes;
-    std::istringstream words(node.AsString(engine::Text::MayBeEmpty));
+    std::istringstream words(node.AsString(engine::TextRule::MayBeEmpty));
     std::string word;
     float beats = 0.0f;
     while (words >> word) {

@@ -174,7 +174,7 @@ StartupContent ReadStartupContent(engine::ContentFile& file, const std::filesyst
         const int kind = entry.Field("module").AsChoice(kindNames);
         if (kind < 0) continue;
         std::shared_ptr<InitModule> module = MODULE_KINDS[static_cast<std::size_t>(kind)].read(entry, state);
-        module->moduleName = entry.StringOr("moduleName", module->moduleName, engine::Text::NonEmpty);
+        module->moduleName = entry.StringOr("moduleName", module->moduleName, engine::TextRule::NonEmpty);
         settings->initModules.push_back(std::move(module));
     }
     file.ReportUnknownFields();

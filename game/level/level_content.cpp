@@ -42,7 +42,7 @@ public:
                         AddLevel(name, path);
                     });
         for (const ContentNode& name : root.ArrayOrEmpty("slotNames")) {
-            result_.database.slotNames.push_back(name.AsString(engine::Text::MayBeEmpty));
+            result_.database.slotNames.push_back(name.AsString(engine::TextRule::MayBeEmpty));
         }
         for (const ContentNode& preset : root.ArrayOrEmpty("allowedSlotsArray")) {
             LevelDatabase::IntArray slots;

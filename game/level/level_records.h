@@ -4,6 +4,7 @@
 /// their template registry name.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,6 +19,15 @@ namespace game {
 struct SnapPointSave {
     engine::Vec3 position{0.0f};  ///< relative to the body
     engine::Vec3 rotation{0.0f};  ///< Euler angles; a part mounted there takes this rotation
+};
+
+/// Tuned numbers of a part's working template. Each may be left out of the part file; the template then
+/// uses its kind's own value (docs/content-format.md lists them).
+struct PartTuning {
+    std::optional<float> mass;     ///< the part's own rigid body, kilograms
+    std::optional<float> force;    ///< wheels: drive force on a track; boosters: continuous push
+    std::optional<float> impulse;  ///< boosters: the kick at a press
+    std::optional<float> radius;   ///< wheels: the wheel's radius
 };
 
 /// One kind of rover part.
@@ -39,6 +49,7 @@ struct RoverPart {
     /// Bodies only: the attachment points in their fixed order, and the centre of mass, relative to the body.
     std::vector<SnapPointSave> snapPoints;
     engine::Vec3 centerOfMass{0.0f};
+    PartTuning tuning;
 
     RoverPartType Type() const { return type; }
     const std::string& PartObject() const { return partObject; }

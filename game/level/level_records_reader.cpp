@@ -39,6 +39,27 @@ void RejectBodyOnlyField(const ContentNode& root, std::string_view key) {
     if (root.Has(key)) root.Field(key).Error("only a part of type \"Body\" has this field");
 }
 
+std::optional<float> ReadTuning(const ContentNode& root, std::string_view key) {
+    if (!root.Has(key)) return std::nullopt;
+    return root.Float(key, {.min = key == "force" || key == "impulse" ? 0.0 : 0.001});
+}
+
+// Which tuned numbers a kind's template reads; any other would be silently unused.
+void ReadPartTuning(const ContentNode& root, RoverPart& part) {
+    part.tuning.mass = ReadTuning(root, "mass");
+    const bool wheel = part.type == RoverPartType::Wheel;
+    const bool booster = part.type == RoverPartType::Booster;
+    for (std::string_view key : {"force", "impulse", "radius"}) {
+        const bool used = key == "force" ? wheel || booster : key == "impulse" ? booster : wheel;
+        if (!used && root.Has(key)) {
+            root.Field(key).Error("a part of type \"" + RoverPartTypeName(part.type) + "\" has no such number");
+        }
+    }
+    if (wheel || booster) part.tuning.force = ReadTuning(root, "force");
+    if (booster) part.tuning.impulse = ReadTuning(root, "impulse");
+    if (wheel) part.tuning.radius = ReadTuning(root, "radius");
+}
+
 }  // namespace
 
 std::optional<RoverPart> ReadRoverPart(const ContentNode& root, std::string name,
@@ -67,8 +88,10 @@ std::optional<RoverPart> ReadRoverPart(const ContentNode& root, std::string name
         // Without a type it is unknown which of the body's fields belong here; only the type is reported.
         root.Has("snapPoints");
         root.Has("centerOfMass");
+        for (std::string_view key : {"mass", "force", "impulse", "radius"}) root.Has(key);
         return std::nullopt;
     }
+    ReadPartTuning(root, part);
     if (part.type == RoverPartType::Body) {
         for (const ContentNode& point : root.Array("snapPoints", 1)) {
             part.snapPoints.push_back(

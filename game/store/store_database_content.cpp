@@ -54,7 +54,7 @@ std::unique_ptr<StoreProduct> ReadProduct(const engine::ContentNode& node) {
     }
     for (const engine::ContentNode& field : node.ArrayOrEmpty("specialFields")) {
         product->specialFields.push_back(
-            {field.String("name"), field.String("value", engine::Text::MayBeEmpty)});
+            {field.String("name"), field.String("value", engine::TextRule::MayBeEmpty)});
     }
     return product;
 }

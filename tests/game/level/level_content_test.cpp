@@ -144,6 +144,11 @@ TEST_F(LevelContentTest, EachBrokenInvariantGivesItsLine) {
          {"parts/wheel.json: snapPoints: only a part of type \"Body\" has this field",
           "levels/one.json: finishPosition: required field is missing",
           "levels/one.json: finishPositon: unknown field"}},
+        {"a tuned number the kind does not use, one out of range",
+         {{"parts/wheel.json",
+           R"({"type": "Wheel", "partObject": "W", "buildVisuals": "WV", "impulse": 3, "radius": 0})"}},
+         {"parts/wheel.json: impulse: a part of type \"Wheel\" has no such number",
+          "parts/wheel.json: radius: must be at least 0.001, found 0"}},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.label);

@@ -1,0 +1,59 @@
+#include "game/rover/rocket_booster_behavior.h"
+
+#include "engine/core/object.h"
+#include "game/core/tween.h"
+#include "game/rover/rocket_exhaust.h"
+#include "game/rover/rover_behavior.h"
+
+namespace game {
+
+engine::Vec2 RocketBoosterBehavior::Backwards() const {
+    const engine::Vec3 right = GetTransform().Right();
+    return {-right.x, -right.y};
+}
+
+void RocketBoosterBehavior::OnButtonPressed() {
+    RoverBehavior* rover = Master();
+    if (!rover) return;
+    isActive = true;
+    SetExhaust(true);
+    const engine::Vec3 at = SnapPoint()->ForcePoint().Position();
+    rover->AddForce(Backwards() * impulse, {at.x, at.y}, engine::ForceMode::Impulse);
+    Tween::DelayedCall(BURN_DURATION, [self = engine::Ref<RocketBoosterBehavior>(this)] {
+        if (self && self->Master()) self->EndBurn();
+    });
+}
+
+void RocketBoosterBehavior::EndBurn() {
+    SetExhaust(false);
+    isActive = false;
+    Master()->SetAirResistanceMult(COAST_AIR_RESISTANCE);
+    Tween::DelayedCall(COAST_DURATION, [self = engine::Ref<RocketBoosterBehavior>(this)] {
+        if (self && self->Master()) self->Master()->SetAirResistanceMult(1.0f);
+    });
+}
+
+void RocketBoosterBehavior::OnPhysicsStep() {
+    RoverBehavior* rover = Master();
+    // A rocket taken off mid-burn has no rover left to push.
+    if (!isActive || !rover) return;
+    const engine::Vec3 at = SnapPoint()->ForcePoint().Position();
+    rover->AddForce(Backwards() * force, {at.x, at.y}, engine::ForceMode::Force);
+}
+
+void RocketBoosterBehavior::OnDisable() {
+    isActive = false;
+    SetExhaust(false);
+    if (RoverBehavior* rover = Master()) rover->SetAirResistanceMult(1.0f);
+}
+
+void RocketBoosterBehavior::SetExhaust(bool playing) {
+    if (!trailParticle) return;
+    if (playing) {
+        PlayExhaust(*trailParticle);
+    } else {
+        StopExhaust(*trailParticle);
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,113 @@
+// A whole run: driving on a track, the crash on the floor (once), the finish, the reset.
+
+#include "engine/physics/collider_2d.h"
+#include "game/rover/wheel_part_behavior.h"
+#include "tests/game/rover/rover_fixture.h"
+
+namespace game {
+namespace {
+
+/// Counts the floor triggers the rover's own object hears.
+class FloorProbe : public engine::Behaviour {
+public:
+    int entries = 0;
+
+protected:
+    void OnTriggerEnter2D(engine::Collider2D& other) override {
+        if (PhysicsHelper::CompareLayer(other.GetObject(), PhysicsLayer::Floor)) ++entries;
+    }
+};
+
+class RoverRunTest : public RoverFixture {
+protected:
+    void MountWheels() {
+        MountBody();
+        Place<WheelPartBehavior>("wheel", REAR_WHEEL);
+        Place<WheelPartBehavior>("wheel", FRONT_WHEEL);
+    }
+};
+
+TEST_F(RoverRunTest, RestsOnATrackAndDrivesAlongIt) {
+    AddTrack(-5.0f, 80.0f, -1.2f, 0.6f);
+    MountWheels();
+    Steps(1);
+    rover->Drive();
+    Steps(150);
+    const engine::Vec3 position = rover->GetTransform().Position();
+    EXPECT_GT(position.x, 5.0f);
+    EXPECT_GT(position.y, -1.2f + 0.4f);  // on its wheels, not through the track
+    EXPECT_LT(position.y, 0.2f);
+    EXPECT_FLOAT_EQ(position.z, 0.6f);
+    const float tilt = rover->Rigidbody()->Rotation();
+    EXPECT_LT(std::abs(std::remainder(tilt, 360.0f)), 15.0f);
+    for (WheelPartBehavior* wheel : rover->wheels) {
+        EXPECT_TRUE(wheel->colliderRef->IsTouchingLayers(PhysicsHelper::GetLayerMask(PhysicsLayer::Ground)));
+    }
+}
+
+TEST_F(RoverRunTest, CrashesOnceWhenSeveralCollidersReachTheFloorInOneStep) {
+    engine::Object* floor = engine::Object::Create("Floor");
+    floor->SetLayer(static_cast<int>(PhysicsLayer::Floor));
+    floor->GetTransform().SetPosition({0.0f, -3.0f, 0.0f});
+    auto& trigger = floor->AddComponent<engine::BoxCollider2D>();
+    trigger.SetSize({40.0f, 1.0f});
+    trigger.SetTrigger(true);
+    MountWheels();
+    // A second collider on the rover's body, reaching the floor in the same step as the body's.
+    engine::Object* bumper = engine::Object::Create("Bumper", &rover->GetObject());
+    bumper->SetLayer(static_cast<int>(PhysicsLayer::Rover));
+    bumper->AddComponent<engine::BoxCollider2D>().SetSize({2.2f, 0.9f});
+    auto& probe = rover->GetObject().AddComponent<FloorProbe>();
+    int crashes = 0;
+    rover->OnCrashed.Subscribe([&crashes] { ++crashes; });
+    Steps(1);
+    rover->Drive();
+    for (int i = 0; i < 100 && crashes == 0; ++i) Steps(1);
+    Steps(5);
+
+    EXPECT_GE(probe.entries, 2);
+    EXPECT_EQ(crashes, 1);
+    EXPECT_TRUE(rover->IsCrashed());
+    EXPECT_FALSE(rover->Rigidbody()->Simulated());
+    EXPECT_TRUE(rover->Body()->Rigidbody()->Simulated());
+    EXPECT_FALSE(rover->Body()->roverCollider->Enabled());
+    EXPECT_FALSE(rover->wheels[0]->rendererRef->Enabled());
+    EXPECT_FALSE(rover->wheels[0]->wheelJoint->IsConnected());
+
+    engine::Object* finish = engine::Object::Create("Finish");
+    EXPECT_FALSE(rover->Finish(finish->GetTransform()));
+
+    // The next level takes the same body from its pool: it must carry the rover again.
+    BodyPartBehavior* body = rover->Body();
+    rover->ResetRover();
+    rover->SetBody(body, &Part("body"), {0, 1});
+    EXPECT_TRUE(body->roverCollider->Enabled());
+    EXPECT_FALSE(body->Rigidbody()->Simulated());
+    EXPECT_FALSE(rover->IsCrashed());
+    EXPECT_FALSE(rover->IsRunning());
+}
+
+TEST_F(RoverRunTest, FinishGlidesOntoThePointOnceAndTheResetClearsTheRover) {
+    MountWheels();
+    rover->Drive();
+    Steps(5);
+    engine::Object* finish = engine::Object::Create("Finish");
+    finish->GetTransform().SetPosition({3.0f, 2.0f, 0.0f});
+    ASSERT_TRUE(rover->Finish(finish->GetTransform()));
+    EXPECT_FALSE(rover->IsRunning());
+    EXPECT_FALSE(rover->Rigidbody()->Simulated());
+    EXPECT_FALSE(rover->wheels[0]->Rigidbody()->Simulated());
+    EXPECT_FALSE(rover->Finish(finish->GetTransform()));
+    Steps(27);
+    EXPECT_NEAR(glm::distance(rover->GetTransform().Position(), engine::Vec3(3.0f, 2.0f, 0.0f)), 0.0f, 1e-4f);
+
+    std::vector<RoverPartBehavior*> mounted = rover->parts;
+    rover->ResetRover();
+    EXPECT_TRUE(rover->parts.empty());
+    EXPECT_TRUE(rover->wheels.empty());
+    for (RoverPartBehavior* part : mounted) EXPECT_FALSE(part->GetObject().ActiveSelf());
+    EXPECT_EQ(rover->GetTransform().Position(), engine::Vec3(0.0f));
+}
+
+}  // namespace
+}  // namespace game
