@@ -1,0 +1,262 @@
+#include "game/rover/slots_controller.h"
+
+#include <algorithm>
+
+#include "engine/core/context.h"
+#include "engine/core/object.h"
+#include "game/core/tween.h"
+#include "game/core/tween_transform.h"
+#include "game/rover/rover_behavior.h"
+#include "game/rover/rover_part_behavior.h"
+#include "game/rover/snap_point.h"
+#include "game/view/camera_controller.h"
+
+namespace game {
+
+namespace {
+
+engine::Vec2 RootCanvasSize(const engine::Object& root) {
+    const engine::Screen& screen = engine::Context::Current().screen;
+    const engine::Vec2 pixels(static_cast<float>(screen.Width()), static_cast<float>(screen.Height()));
+    const auto* scaler = root.GetComponent<engine::CanvasScaler>();
+    return pixels / (scaler ? scaler->ScaleFactor(pixels) : 1.0f);
+}
+
+// The rectangle the canvas gives `object` (canvas units), worked out from the settings up to the root
+// canvas, as the canvas's own layout does.
+engine::UiRect CanvasRect(const engine::Object& object) {
+    const engine::Object* parent = object.Parent();
+    const auto* canvas = object.GetComponent<engine::Canvas>();
+    if (!parent || (canvas && canvas->IsRoot())) return {engine::Vec2(0.0f), RootCanvasSize(object)};
+    const engine::UiRect outer = CanvasRect(*parent);
+    const auto* rect = object.GetComponent<engine::RectTransform>();
+    return rect ? rect->RectIn(outer) : outer;
+}
+
+engine::Camera& MainCamera() {
+    return *CameraController::MainCamera();
+}
+
+void KillIfActive(std::shared_ptr<TweenCase>& tween) {
+    if (tween && tween->isActive) tween->Kill();
+}
+
+}  // namespace
+
+engine::Vec3 RayPointAtDepthOffset(const engine::Ray& cameraRay, float depthOffset) {
+    const engine::Vec3 camera = MainCamera().GetTransform().Position();
+    const float t = (cameraRay.origin.z - (camera.z - depthOffset)) / cameraRay.direction.z;
+    return cameraRay.GetPoint(t);
+}
+
+engine::Quat FacingAwayFromCamera(const engine::Vec3& position) {
+    return engine::LookRotation(glm::normalize(position - MainCamera().GetTransform().Position()));
+}
+
+void SlotsController::InitSlots(const std::vector<RoverPartData>& partsData) {
+    parts.clear();
+    for (const RoverPartData& data : partsData) {
+        if (data.IsPlacedAlready()) {
+            rover->PlacePartPermanent(*data.Part(), data.Slot());
+        } else {
+            parts.push_back(&data);
+        }
+    }
+    partVisuals.clear();
+    for (std::size_t i = 0; i < slots.size(); ++i) slots[i]->GetObject().SetActive(i < parts.size());
+    KillIfActive(spawnCase);
+    spawnCase = Tween::DelayedCall(SPAWN_DELAY, [self = engine::Ref<SlotsController>(this)] {
+        if (self) self->SpawnVisuals();
+    });
+    activeSnaps.clear();
+}
+
+void SlotsController::SpawnVisuals() {
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        engine::Object* visuals = visualsSource(*parts[i]->Part());
+        engine::Transform& transform = visuals->GetTransform();
+        const engine::Vec3 position = GetPositionInSlot(static_cast<int>(i));
+        transform.SetPosition(position);
+        transform.SetRotation(FacingAwayFromCamera(position));
+        // A pooled copy keeps the scale it was left at when the last level launched.
+        transform.SetLocalScale(engine::Vec3(1.0f));
+        partVisuals.push_back(visuals);
+    }
+}
+
+void SlotsController::HideSlots() {
+    KillIfActive(spawnCase);  // a launch before the spawn leaves the tray empty
+    for (const engine::Ref<engine::UIImage>& slot : slots) slot->GetObject().SetActive(false);
+    for (engine::Object* visuals : partVisuals) visuals->SetActive(false);
+}
+
+engine::Vec3 SlotsController::GetPositionInSlot(int slotId) const {
+    const float panelHeight = slotsParent->sizeDelta.y;
+    const engine::RectTransform& slot =
+        *slots[static_cast<std::size_t>(slotId)]->GetComponent<engine::RectTransform>();
+    const engine::Vec2 anchored = slot.anchoredPosition;
+    const float slotHeight = CanvasRect(slot.GetObject()).Size().y;
+    const engine::Vec2 canvas = RootCanvasSize(mainCanvas->GetObject());
+    const engine::Vec3 viewport(anchored.x / canvas.x,
+                                (anchored.y + panelHeight + 0.5f * slotHeight) / canvas.y, 0.0f);
+    return RayPointAtDepthOffset(MainCamera().ViewportPointToRay(viewport), TRAY_DEPTH_OFFSET);
+}
+
+void SlotsController::TrackTweenVisuals(engine::Object& pickable) {
+    if (tweenVisuals.Get() == &pickable) {
+        KillIfActive(scaleCase);
+        KillIfActive(moveCase);
+        KillIfActive(rotationCase);
+    }
+    tweenVisuals = &pickable;
+}
+
+void SlotsController::GetFromSlot(engine::Object& pickable) {
+    TrackTweenVisuals(pickable);
+    scaleCase =
+        DOScale(pickable.GetTransform(), PICKED_SCALE, PICK_DURATION)->SetEasing(Ease::Type::SineInOut);
+    SetUpAvailableSlots(pickable);
+}
+
+void SlotsController::SetUpAvailableSlots(engine::Object& pickable) {
+    if (parts.size() == partVisuals.size()) {
+        OfferSnapsFor(pickable);
+        return;
+    }
+    // The tray objects of a fresh level are not all there yet: offer once they are.
+    Tween::DelayedCall(LATE_OFFER_DELAY, [self = engine::Ref<SlotsController>(this),
+                                          visuals = engine::Ref<engine::Object>(&pickable)] {
+        if (self && visuals) self->OfferSnapsFor(*visuals);
+    });
+}
+
+void SlotsController::OfferSnapsFor(const engine::Object& pickable) {
+    const int index = IndexOf(pickable);
+    if (index < 0) return;
+    const std::vector<int>& allowed = parts[static_cast<std::size_t>(index)]->AlowedSlots();
+    for (SnapPoint* snap : rover->AvailableSnapPoints()) {
+        const bool holdsPart = activeSnaps.contains(snap);
+        const bool isAllowed = std::find(allowed.begin(), allowed.end(), snap->Id()) != allowed.end();
+        if (isAllowed) {
+            snap->EnableCollider();
+        } else {
+            snap->DisableCollider();
+        }
+        if (holdsPart) continue;
+        snap->SetActive(isAllowed);
+        if (isAllowed) snap->MakeRed();
+    }
+}
+
+void SlotsController::ReturnToSlots(engine::Object& pickable) {
+    TrackTweenVisuals(pickable);
+    engine::Transform& transform = pickable.GetTransform();
+    const engine::Vec3 target = GetPositionInSlot(IndexOf(pickable));
+    moveCase = DOMove(transform, target, RETURN_DURATION)->SetEasing(Ease::Type::SineInOut);
+    scaleCase = DOScale(transform, 1.0f, RETURN_DURATION)->SetEasing(Ease::Type::SineInOut);
+    rotationCase =
+        DORotate(transform, FacingAwayFromCamera(target), RETURN_DURATION)->SetEasing(Ease::Type::SineInOut);
+    ResetAvailableSnaps();
+}
+
+void SlotsController::ResetAvailableSnaps() {
+    const std::vector<SnapPoint*>& available = rover->AvailableSnapPoints();
+    for (SnapPoint* snap : available) {
+        if (activeSnaps.contains(snap)) continue;
+        snap->EnableCollider();
+        snap->SetActive(true);
+        snap->MakeRed();
+    }
+    // With no available point there is nothing to fill, and the button is never asked for.
+    if (!available.empty() && activeSnaps.size() == available.size()) showPlayButton();
+}
+
+void SlotsController::PlacePart(engine::Object& pickable, SnapPoint& snap) {
+    const RoverPart& data = *parts[static_cast<std::size_t>(IndexOf(pickable))]->Part();
+    if (RoverPartBehavior* previous = PartOn(snap)) {
+        engine::Object& returned = SwapToVisuals(*previous, true);
+        const engine::Transform& from = pickable.GetTransform();
+        engine::Transform& to = returned.GetTransform();
+        to.SetPosition(from.Position());
+        to.SetRotation(from.Rotation());
+        to.SetLocalScale(from.LocalScale());
+        ReturnToSlots(returned);
+        activeSnaps.erase(&snap);
+        snap.SetActive(false);
+    }
+    pickable.SetActive(false);
+    activeSnaps[&snap] = rover->PlacePart(data, snap);
+    ResetAvailableSnaps();
+}
+
+engine::Object& SlotsController::SwapToVisuals(RoverPartBehavior& pickablePart, bool immediately) {
+    int index = -1;
+    for (std::size_t i = 0; i < parts.size() && i < partVisuals.size(); ++i) {
+        if (parts[i]->Part() == pickablePart.Data() && !partVisuals[i]->ActiveSelf()) {
+            index = static_cast<int>(i);
+            break;
+        }
+    }
+    if (index < 0) return pickablePart.GetObject();
+    engine::Object& visuals = *partVisuals[static_cast<std::size_t>(index)];
+    visuals.SetActive(true);
+    if (SnapPoint* snap = pickablePart.SnapPoint()) {
+        snap->SetActive(true);
+        snap->MakeRed();
+        activeSnaps.erase(snap);
+    }
+    pickablePart.Disconect(immediately);
+    SetUpAvailableSlots(visuals);
+    return visuals;
+}
+
+void SlotsController::RemovePart(RoverPartBehavior& part, const engine::Vec2& presPosition) {
+    const auto mounted = std::find_if(activeSnaps.begin(), activeSnaps.end(),
+                                      [&part](const auto& entry) { return entry.second == &part; });
+    if (mounted != activeSnaps.end()) {
+        engine::Object& visuals = SwapToVisuals(part, false);
+        engine::Transform& transform = visuals.GetTransform();
+        const engine::Ray ray = MainCamera().ScreenPointToRay(engine::Vec3(presPosition, 0.0f));
+        const engine::Vec3 position = RayPointAtDepthOffset(ray, TRAY_DEPTH_OFFSET);
+        transform.SetPosition(position);
+        transform.SetRotation(FacingAwayFromCamera(position));
+        transform.SetLocalScale(engine::Vec3(0.0f));
+        DOScale(transform, PICKED_SCALE, REMOVED_GROW_DURATION)
+            ->SetEasing(Ease::Type::SineOut)
+            ->OnComplete([self = engine::Ref<SlotsController>(this),
+                          visualsRef = engine::Ref<engine::Object>(&visuals)] {
+                // Sending it home offers the snap point again, unless the player has meanwhile mounted
+                // another part there, which then keeps the point and its entry in activeSnaps.
+                if (self && visualsRef) self->ReturnToSlots(*visualsRef);
+            });
+    }
+    ResetAvailableSnaps();
+}
+
+void SlotsController::ActivateSnap(SnapPoint& snap) {
+    snap.MakeGreen();
+    if (RoverPartBehavior* part = PartOn(snap)) {
+        snap.SetActive(true);
+        part->GetObject().SetActive(false);
+    }
+}
+
+void SlotsController::DisactivateSnap(SnapPoint& snap) {
+    snap.MakeRed();
+    if (RoverPartBehavior* part = PartOn(snap)) {
+        snap.SetActive(false);
+        part->GetObject().SetActive(true);
+    }
+}
+
+int SlotsController::IndexOf(const engine::Object& pickable) const {
+    const auto found = std::find(partVisuals.begin(), partVisuals.end(), &pickable);
+    return found == partVisuals.end() ? -1 : static_cast<int>(found - partVisuals.begin());
+}
+
+RoverPartBehavior* SlotsController::PartOn(SnapPoint& snap) const {
+    const auto found = activeSnaps.find(&snap);
+    return found == activeSnaps.end() ? nullptr : found->second;
+}
+
+}  // namespace game

@@ -1,0 +1,107 @@
+// The drag gestures, fed through Input and the canvas: taking a tray object to a snap point and from
+// point to point, dropping it over nothing, tapping a mounted part off and dragging it elsewhere.
+
+#include <algorithm>
+
+#include "tests/game/rover/assembly_fixture.h"
+
+namespace game {
+namespace {
+
+using UITouchHandlerTest = AssemblyFixture;
+
+// A spot of the screen with neither tray object nor rover under it.
+constexpr engine::Vec2 EMPTY_SKY{270.0f, 900.0f};
+
+TEST_F(UITouchHandlerTest, DraggingFromPointToPointLightsTheOneUnderTheFingerAndReleaseMountsThere) {
+    LoadLevel();
+    Pointer(engine::PointerPhase::Down, OnTrayObject(FIRST_WHEEL));
+    EXPECT_EQ(touch->selected.Get(), &TrayObject(FIRST_WHEEL));
+    EXPECT_FALSE(IsOffered(REAR));  // a wheel may not go there
+
+    Pointer(engine::PointerPhase::Move, OnSnap(REAR_WHEEL));
+    EXPECT_TRUE(IsGreen(REAR_WHEEL));
+    EXPECT_EQ(touch->activeSnap.Get(), &Snap(REAR_WHEEL));
+
+    Pointer(engine::PointerPhase::Move, OnSnap(FRONT_WHEEL));
+    EXPECT_FALSE(IsGreen(REAR_WHEEL));
+    EXPECT_TRUE(Snap(REAR_WHEEL).isRed);
+    EXPECT_TRUE(IsGreen(FRONT_WHEEL));
+    EXPECT_EQ(touch->activeSnap.Get(), &Snap(FRONT_WHEEL));
+
+    Pointer(engine::PointerPhase::Up, OnSnap(FRONT_WHEEL));
+    ASSERT_EQ(tray->activeSnaps.count(&Snap(FRONT_WHEEL)), 1u);
+    EXPECT_EQ(tray->activeSnaps.at(&Snap(FRONT_WHEEL))->SnapPoint(), &Snap(FRONT_WHEEL));
+    EXPECT_FALSE(TrayObject(FIRST_WHEEL).ActiveSelf());
+    EXPECT_FALSE(touch->selected);
+    EXPECT_FALSE(touch->activeSnap);
+    EXPECT_FALSE(touch->isMouseDown);
+}
+
+TEST_F(UITouchHandlerTest, ADragThatEndsOverNothingSendsTheTrayObjectHome) {
+    LoadLevel();
+    Drag(EMPTY_SKY, {EMPTY_SKY + engine::Vec2(0.0f, -40.0f)});  // nothing picked: nothing happens
+    EXPECT_FALSE(touch->selected);
+    EXPECT_FALSE(touch->isMouseDown);
+
+    Drag(OnTrayObject(ROCKET), {OnSnap(REAR), EMPTY_SKY});
+    EXPECT_FALSE(IsGreen(REAR));
+    EXPECT_TRUE(tray->activeSnaps.empty());
+    for (int id : {REAR_WHEEL, FRONT_WHEEL, REAR}) EXPECT_TRUE(IsOffered(id)) << id;
+    Steps(26);
+    const engine::Vec2 home = ScreenPoint(TrayObject(ROCKET).GetTransform().Position());
+    EXPECT_NEAR(home.x, SlotPixel(ROCKET).x, 0.01f);
+    EXPECT_NEAR(home.y, SlotPixel(ROCKET).y, 0.01f);
+    EXPECT_EQ(rover->parts.size(), 1u);  // only the fan the level placed
+}
+
+TEST_F(UITouchHandlerTest, TappingAMountedPartSendsItBackToItsSlot) {
+    LoadLevel();
+    Drag(OnTrayObject(ROCKET), {OnSnap(REAR)});
+    Steps(30);
+    RoverPartBehavior& rocket = *tray->activeSnaps.at(&Snap(REAR));
+
+    Tap(OnPart(rocket));
+    EXPECT_TRUE(tray->activeSnaps.empty());
+    EXPECT_TRUE(std::find(rover->parts.begin(), rover->parts.end(), &rocket) == rover->parts.end());
+    EXPECT_TRUE(TrayObject(ROCKET).ActiveSelf());
+    Steps(50);
+    EXPECT_FALSE(rocket.GetObject().ActiveSelf());
+    const engine::Vec2 home = ScreenPoint(TrayObject(ROCKET).GetTransform().Position());
+    EXPECT_NEAR(home.x, SlotPixel(ROCKET).x, 0.01f);
+    EXPECT_FALSE(touch->selected);
+}
+
+TEST_F(UITouchHandlerTest, DraggingAMountedPartJumpsItsTrayObjectUnderTheFingerThenFollowsAQuarterAtATime) {
+    LoadLevel();
+    Drag(OnTrayObject(FIRST_WHEEL), {OnSnap(REAR_WHEEL)});
+    Steps(30);
+    RoverPartBehavior& wheel = *tray->activeSnaps.at(&Snap(REAR_WHEEL));
+
+    Pointer(engine::PointerPhase::Down, OnPart(wheel));
+    EXPECT_TRUE(touch->selectetIsPart);
+    const engine::Vec2 first = EMPTY_SKY;
+    Pointer(engine::PointerPhase::Move, first);
+    EXPECT_FALSE(wheel.GetObject().ActiveSelf());
+    engine::Transform& visuals = TrayObject(FIRST_WHEEL).GetTransform();
+    EXPECT_EQ(touch->selected.Get(), &visuals.GetObject());
+    const engine::Vec2 pixel = ScreenPoint(visuals.Position());
+    EXPECT_NEAR(pixel.x, first.x, 0.01f);
+    EXPECT_NEAR(pixel.y, first.y, 0.01f);
+
+    const engine::Vec3 before = visuals.Position();
+    const engine::Vec2 second = first + engine::Vec2(-100.0f, 0.0f);
+    const engine::Vec3 underFinger = RayPointAtDepthOffset(
+        camera->ScreenPointToRay(engine::Vec3(second, 0.0f)), UITouchHandler::DRAG_DEPTH_OFFSET);
+    Pointer(engine::PointerPhase::Move, second);
+    ExpectVec3Near(visuals.Position(), before + 0.25f * (underFinger - before));
+
+    Pointer(engine::PointerPhase::Move, OnSnap(FRONT_WHEEL));
+    Pointer(engine::PointerPhase::Up, OnSnap(FRONT_WHEEL));
+    EXPECT_EQ(tray->activeSnaps.count(&Snap(REAR_WHEEL)), 0u);
+    EXPECT_EQ(tray->activeSnaps.count(&Snap(FRONT_WHEEL)), 1u);
+    EXPECT_TRUE(IsOffered(REAR_WHEEL) && Snap(REAR_WHEEL).IsActive());
+}
+
+}  // namespace
+}  // namespace game
