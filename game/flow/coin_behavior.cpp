@@ -1,9 +1,19 @@
 #include "game/flow/coin_behavior.h"
 
+#include "engine/core/object.h"
+#include "game/core/audio_controller.h"
+#include "game/core/audio_controller_vibration.h"
+#include "game/core/pool_manager.h"
+#include "game/core/tween_scale_cases.h"
+#include "game/flow/finish_behavior.h"
+#include "game/flow/game_controller.h"
+
 namespace game {
 
 void CoinBehavior::OnCreate() {
     visuals_ = GetTransform().Find(VISUALS_CHILD);
+    collider_ = GetComponent<engine::Collider2D>();
+    pickUpParticlePool_ = PoolManager::GetPoolByName(PICK_UP_PARTICLE_POOL);
 }
 
 void CoinBehavior::Init(const engine::Vec3& position, float /*time*/) {
@@ -12,12 +22,42 @@ void CoinBehavior::Init(const engine::Vec3& position, float /*time*/) {
 }
 
 void CoinBehavior::OnEnable() {
+    if (engine::Collider2D* collider = collider_.Get()) {
+        collider->SetTrigger(true);
+        collider->SetEnabled(true);
+    }
     spin_ = StartRoutine(Spin());
 }
 
 void CoinBehavior::OnDisable() {
+    StopSpin();
+}
+
+void CoinBehavior::StopSpin() {
     StopRoutine(spin_);
     spin_ = 0;
+}
+
+void CoinBehavior::OnTriggerEnter2D(engine::Collider2D& other) {
+    if (!FinishBehavior::RoverOf(other)) return;
+    Vibration::Vibrate(AudioController::Vibrations().shortVibration);
+    if (pickUpParticlePool_) pickUpParticlePool_->GetPooledObject(GetTransform().Position());
+    OnCoinPicked();
+}
+
+void CoinBehavior::OnCoinPicked() {
+    if (engine::Collider2D* collider = collider_.Get()) {
+        collider->SetTrigger(false);
+        collider->SetEnabled(false);
+    }
+    AudioController::PlaySound(AudioController::Sounds().coinSound, 1.0f, 1.0f);
+    DOPushScale(GetTransform(), PICKED_SCALE, 0.0f, POP_DURATION, SHRINK_DURATION, Ease::Type::BackOut,
+                Ease::Type::BackIn)
+        ->OnComplete([this] {
+            StopSpin();
+            GetObject().SetActive(false);
+        });
+    GameController::SetCoins(GameController::Coins() + 1);
 }
 
 engine::Routine CoinBehavior::Spin() {

@@ -7,7 +7,10 @@
 #include "engine/core/object.h"
 #include "game/core/init_module_content_asset.h"
 #include "game/flow/coin_behavior.h"
+#include "game/rover/rover_behavior.h"
+#include "game/rover/slots_controller.h"
 #include "game/track/bezier.h"
+#include "game/view/camera_controller.h"
 
 namespace game {
 
@@ -50,6 +53,16 @@ engine::Transform* LevelController::Finish() {
     return finish ? &finish->GetTransform() : nullptr;
 }
 
+RoverBehavior* LevelController::Rover() {
+    LevelController* controller = Instance();
+    return controller ? controller->rover.Get() : nullptr;
+}
+
+SlotsController* LevelController::GetSlotsController() {
+    LevelController* controller = Instance();
+    return controller ? controller->slotsController.Get() : nullptr;
+}
+
 void LevelController::OnCreate() {
     instance = this;
     poolsHandler_ = std::make_unique<PoolsHandler>();
@@ -67,7 +80,24 @@ void LevelController::LoadLevel(const Level& level) {
     LevelController* controller = Instance();
     if (!controller) throw std::logic_error("[LevelController] no LevelController exists in the scene");
     controller->level_ = &level;
+    RoverBehavior* rover = controller->rover.Get();
+    if (rover && level.bodyPart) {
+        RoverPartBehavior* body = controller->poolsHandler_->GetRoverPartBehavior(*level.bodyPart);
+        rover->SetBody(dynamic_cast<BodyPartBehavior*>(body), level.bodyPart.get(), level.activeSlots);
+    }
+    if (SlotsController* tray = controller->slotsController.Get()) tray->InitSlots(level.parts);
     controller->InitProp();
+}
+
+void LevelController::LaunchVehicle() {
+    LevelController* controller = Instance();
+    if (!controller) throw std::logic_error("[LevelController] no LevelController exists in the scene");
+    RoverBehavior* launched = controller->rover.Get();
+    if (!launched) throw std::logic_error("[LevelController] the scene's rover is not wired");
+    if (SlotsController* tray = controller->slotsController.Get()) tray->HideSlots();
+    launched->Drive();
+    CameraController::Follow(launched->GetTransform());
+    if (controller->initPartButtons) controller->initPartButtons(launched->parts);
 }
 
 void LevelController::InitProp() {

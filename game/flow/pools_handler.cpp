@@ -29,17 +29,41 @@ engine::Transform* TransformOfFreeCopy(Pool* pool) {
 }  // namespace
 
 void PoolsHandler::Init(const LevelDatabase& database) {
+    engine::Templates& templates = engine::Context::Current().templates;
+    roverPartPools.clear();
+    partVisualsPools.clear();
+    for (std::size_t i = 0; i < database.roverParts.size(); ++i) {
+        const RoverPart* part = database.roverParts[i].get();
+        const std::string name = "Rover Part " + std::to_string(i);
+        auto working = std::make_unique<PoolGeneric<RoverPartBehavior>>(
+            PoolSettings(name, templates.Get(part->partObject), PART_POOL_SIZE, true));
+        auto visuals =
+            std::make_unique<Pool>(PoolSettings(name + " visuals", templates.Get(part->buildVisuals), PART_POOL_SIZE, true));
+        working->Initialize();
+        visuals->Initialize();
+        roverPartPools[part] = std::move(working);
+        partVisualsPools[part] = std::move(visuals);
+    }
     propPools.clear();
     for (const Prop& prop : database.prop) {
-        const PoolSettings settings("Prop_" + ItemName(prop.type),
-                                    engine::Context::Current().templates.Get(prop.templateName), PROP_POOL_SIZE,
-                                    true);
+        const PoolSettings settings("Prop_" + ItemName(prop.type), templates.Get(prop.templateName),
+                                    PROP_POOL_SIZE, true);
         propPools[prop.type] = PoolManager::AddPool(settings);
     }
     torchPool = PoolManager::GetPoolByName("Torch");  // nothing draws from it; it is only handed back
     cardboardPool = ScenePool("Cardboard");
     coinPool = ScenePool("Coin");
     tapePool = ScenePool("Tape");
+}
+
+RoverPartBehavior* PoolsHandler::GetRoverPartBehavior(const RoverPart& part) {
+    const auto found = roverPartPools.find(&part);
+    return found != roverPartPools.end() ? found->second->GetPooledComponent() : nullptr;
+}
+
+engine::Object* PoolsHandler::GetRoverpartVisuals(const RoverPart& part) {
+    const auto found = partVisualsPools.find(&part);
+    return found != partVisualsPools.end() ? found->second->GetPooledObject() : nullptr;
 }
 
 GroundRenderer* PoolsHandler::GetCardboard() {
@@ -60,6 +84,8 @@ engine::Transform* PoolsHandler::GetProp(Item item) {
 }
 
 void PoolsHandler::ReturnEverythingToPool() {
+    for (auto& [part, pool] : roverPartPools) pool->ReturnToPoolEverything();
+    for (auto& [part, pool] : partVisualsPools) pool->ReturnToPoolEverything();
     for (auto& [item, pool] : propPools) {
         if (pool) pool->ReturnToPoolEverything();
     }

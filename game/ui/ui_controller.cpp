@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "game/ui/ui_game.h"
+
 namespace game {
 
 engine::ContextStatic<std::optional<PageType>> UIController::currentPage;
@@ -76,6 +78,10 @@ float UIController::GetDeviceDiagonalSizeInInches() {
     const float dpi = screen.Dpi();
     if (dpi <= 0.0f) return std::numeric_limits<float>::infinity();
     return std::hypot(static_cast<float>(screen.Width()) / dpi, static_cast<float>(screen.Height()) / dpi);
+}
+
+UIGame* UIController::GamePage() {
+    return GetPage<UIGame>();
 }
 
 }  // namespace game

@@ -23,6 +23,8 @@ namespace game {
 
 using PageType = std::type_index;
 
+class UIGame;
+
 class UIController : public engine::Behaviour {
 public:
     using OnPageOpenedCallback = engine::Event<UIPage*, PageType>;
@@ -62,6 +64,8 @@ public:
         return dynamic_cast<T*>(pagesLink->at(typeid(T)).Get());
     }
 
+    /// The in-game page (throws std::out_of_range when the scene has none).
+    static UIGame* GamePage();
     static bool IsTablet() { return isTablet; }
     static engine::Canvas* MainCanvas() { return mainCanvas->Get(); }
     static engine::CanvasScaler* MainCanvasScaler() { return mainCanvasScaler->Get(); }

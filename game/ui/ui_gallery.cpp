@@ -13,6 +13,7 @@
 #include "engine/ui/text.h"
 #include "game/ui/part_icons.h"
 #include "game/ui/ui_gallery_show.h"
+#include "game/ui/ui_kit.h"
 
 namespace game {
 namespace {
@@ -21,73 +22,13 @@ using engine::Color;
 using engine::Object;
 using engine::Vec2;
 
-namespace palette {
-constexpr Color SKY = Color::FromBytes(94, 190, 244);
-constexpr Color SKY_DEEP = Color::FromBytes(60, 150, 226);
-constexpr Color CARD = Color::FromBytes(255, 255, 255, 240);
-constexpr Color INK = Color::FromBytes(52, 58, 84);
-constexpr Color INK_SOFT = Color::FromBytes(120, 128, 156);
-constexpr Color GREEN = Color::FromBytes(110, 210, 80);
-constexpr Color GREEN_DARK = Color::FromBytes(58, 150, 52);
-constexpr Color ORANGE = Color::FromBytes(255, 164, 46);
-constexpr Color ORANGE_DARK = Color::FromBytes(214, 112, 20);
-constexpr Color BLUE = Color::FromBytes(72, 158, 250);
-constexpr Color BLUE_DARK = Color::FromBytes(40, 104, 196);
-constexpr Color RED = Color::FromBytes(244, 92, 84);
-constexpr Color RED_DARK = Color::FromBytes(184, 52, 52);
-constexpr Color PURPLE = Color::FromBytes(156, 110, 242);
-constexpr Color PURPLE_DARK = Color::FromBytes(104, 66, 190);
-constexpr Color TRACK = Color::FromBytes(222, 228, 240);
-// A disabled button: the button darkens its face by its disabled tint, so the edge starts darker still.
-constexpr Color MIST = Color::FromBytes(196, 202, 214);
-constexpr Color MIST_DARK = Color::FromBytes(104, 110, 126);
-constexpr Color DROP = Color(0.05f, 0.1f, 0.25f, 0.22f);
-}  // namespace palette
-
-struct Look {
-    Color face;
-    Color edge;
-};
-
-engine::RectTransform& Element(Object* parent, const char* name, Vec2 anchor, Vec2 position, Vec2 size) {
-    Object* object = Object::Create(name, parent);
-    auto& rect = object->AddComponent<engine::RectTransform>();
-    rect.Place(anchor, position, size);
-    return rect;
-}
-
-engine::UIImage& Panel(engine::RectTransform& rect, Color color, float radius) {
-    auto& image = rect.GetObject().AddComponent<engine::UIImage>(color, false);
-    image.cornerRadius = radius;
-    return image;
-}
-
-engine::Text& Label(engine::RectTransform& rect, const std::string& content, float size, Color color,
-                    engine::FontStyle style = engine::FontStyle::Bold) {
-    auto& text = rect.GetObject().AddComponent<engine::Text>(content, size, color);
-    text.style = style;
-    return text;
-}
-
-/// A rounded "3D" button: a face over a darker edge that shows below it, a soft drop shadow under both.
-engine::Button& Button(engine::RectTransform& rect, const Look& look, float radius) {
-    Object* object = &rect.GetObject();
-    auto& edge = Element(object, "Edge", {0.5f, 0.5f}, {0.0f, 0.0f}, {0.0f, 0.0f});
-    edge.StretchToParent();
-    edge.anchoredPosition = {0.0f, -12.0f};
-    Panel(edge, look.edge, radius);
-    edge.GetObject().AddComponent<engine::Shadow>(palette::DROP, Vec2(0.0f, -10.0f), 16.0f);
-    auto& face = Element(object, "Face", {0.5f, 0.5f}, {0.0f, 0.0f}, {0.0f, 0.0f});
-    face.StretchToParent();
-    Panel(face, look.face, radius).raycastTarget = true;
-    return face.GetObject().AddComponent<engine::Button>();
-}
-
-void IconIn(engine::RectTransform& parent, engine::IconPainter icon, float size,
-            Color color = Color::White()) {
-    auto& rect = Element(&parent.GetObject(), "Icon", {0.5f, 0.5f}, {0.0f, 0.0f}, {size, size});
-    rect.GetObject().AddComponent<engine::UIImage>(color, false).SetIcon(icon);
-}
+using ui_kit::Button;
+using ui_kit::Element;
+using ui_kit::IconIn;
+using ui_kit::Label;
+using ui_kit::Look;
+using ui_kit::Panel;
+namespace palette = ui_kit::palette;
 
 engine::RectTransform& Card(Object* parent, const char* title, float top, float height) {
     auto& card = Element(parent, title, {0.5f, 1.0f}, {0.0f, -top}, {980.0f, height});
@@ -108,7 +49,7 @@ Object* Descendant(engine::RectTransform& start, std::initializer_list<const cha
 
 void TopBar(Object* root) {
     auto& coins = Element(root, "Coins", {0.0f, 1.0f}, {50.0f, -40.0f}, {300.0f, 96.0f});
-    Panel(coins, Color(0.0f, 0.1f, 0.3f, 0.35f), 48.0f);
+    Panel(coins, palette::PILL, 48.0f);
     auto& coin = Element(&coins.GetObject(), "Coin", {0.0f, 0.5f}, {6.0f, 0.0f}, {84.0f, 84.0f});
     coin.GetObject().AddComponent<engine::UIImage>().SetIcon(&engine::icons::Coin);
     auto& amount = Element(&coins.GetObject(), "Amount", {0.0f, 0.5f}, {104.0f, 2.0f}, {180.0f, 80.0f});

@@ -1,0 +1,39 @@
+#pragma once
+/// The in-game page's look, built by code in the house style (ui_kit.h) for a portrait screen: the coin
+/// counter top left, the home button top right with the replay button under it, the parts tray along the
+/// bottom with the launch button above it, and the sliding panel of part control buttons in the tray's
+/// place once the rover runs. Everything is placed in canvas units of the 1080 x 1920 reference and
+/// anchored to the screen's edges, so it holds on any size.
+
+#include <vector>
+
+#include "engine/core/object.h"
+#include "engine/core/ref.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+
+namespace game {
+
+class UIGame;
+
+/// What the scene wires beyond the page itself: the tray panel and its slot images (SlotsController's
+/// `slotsParent` and `slots`).
+struct GamePageParts {
+    UIGame* page = nullptr;
+    engine::RectTransform* trayPanel = nullptr;
+    std::vector<engine::Ref<engine::UIImage>> traySlots;
+};
+
+/// The level-number label the main menu and the in-game page share (UILevelNumberText), a child of the
+/// main canvas object `mainCanvas` outside every page, so it stays up while one page gives way to the
+/// other. It starts hidden.
+engine::Text& BuildLevelNumberLabel(engine::Object& mainCanvas);
+
+/// Builds the page "UIGame" under `mainCanvas` with `partButtonCount` control buttons and `traySlotCount`
+/// tray slots; `levelLabel` becomes its level caption. The page's canvas is left on: the page controller
+/// switches it off on its first frame.
+GamePageParts BuildGamePage(engine::Object& mainCanvas, engine::Text& levelLabel, int partButtonCount,
+                            int traySlotCount);
+
+}  // namespace game
