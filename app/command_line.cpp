@@ -37,6 +37,9 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
     if (!arguments.empty() && arguments[0] == "check-content") {
         options.command = Command::CheckContent;
         i = 1;
+    } else if (!arguments.empty() && arguments[0] == "simulate") {
+        options.command = Command::Simulate;
+        i = 1;
     }
     const auto fail = [](std::string message) { return ParseResult{std::nullopt, std::move(message)}; };
 
@@ -59,7 +62,35 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
             options.contentDir = value();
             continue;
         }
-        if (!playOnly) return fail("check-content takes only --content DIR, not '" + flag + "'");
+        if (options.command == Command::CheckContent) {
+            return fail("check-content takes only --content DIR, not '" + flag + "'");
+        }
+        if (flag == "--seed") {
+            if (!hasValue) return fail("--seed needs a number");
+            const std::string& text = value();
+            options.seed = ParseNumber<std::uint64_t>(text);
+            if (!options.seed) return fail("--seed: '" + text + "' is not a whole number from 0 to 18446744073709551615");
+            continue;
+        }
+        if (!playOnly) {
+            if (flag == "--level") {
+                if (!hasValue) return fail("--level needs a level number");
+                const std::string& text = value();
+                options.level = ParseNumber<int>(text);
+                if (!options.level || *options.level < 1) return fail("--level: '" + text + "' is not a level number (1 or more)");
+            } else if (flag == "--solution") {
+                if (!hasValue) return fail("--solution needs a file");
+                options.solutionFile = value();
+            } else if (flag == "--parts") {
+                if (!hasValue) return fail("--parts needs PART@SNAP pairs, for example wheel@0,wheel@1");
+                options.partsSpec = value();
+            } else if (flag == "--json") {
+                options.json = true;
+            } else {
+                return fail("simulate takes --level N, --solution FILE or --parts SPEC, --json, --seed N and --content DIR, not '" + flag + "'");
+            }
+            continue;
+        }
 
         if (flag == "--headless") {
             options.headless = true;
@@ -74,12 +105,6 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
         } else if (flag == "--data-dir") {
             if (!hasValue) return fail("--data-dir needs a folder");
             options.dataDir = value();
-        } else if (flag == "--seed") {
-            if (!hasValue) return fail("--seed needs a number");
-            const std::string& text = value();
-            const auto seed = ParseNumber<std::uint64_t>(text);
-            if (!seed) return fail("--seed: '" + text + "' is not a whole number from 0 to 18446744073709551615");
-            options.seed = *seed;
         } else if (flag == "--size") {
             if (!hasValue) return fail("--size needs WIDTHxHEIGHT in pixels, for example 1080x1920");
             const std::string& text = value();
@@ -99,6 +124,12 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
             return fail("unknown argument '" + flag + "' (see --help)");
         }
     }
+    if (options.command == Command::Simulate && options.solutionFile.empty() == options.partsSpec.empty()) {
+        return fail("simulate needs exactly one of --solution FILE and --parts SPEC");
+    }
+    if (options.command == Command::Simulate && !options.partsSpec.empty() && !options.level) {
+        return fail("simulate --parts needs --level N");
+    }
     if (options.command == Command::Play && options.headless && !options.frames) {
         return fail("--headless needs --frames N: a run without a window has no other way to end");
     }
@@ -112,6 +143,9 @@ std::string UsageText() {
            "  cardboard-rover [options]                 play in a window\n"
            "  cardboard-rover check-content [--content DIR]\n"
            "                                            validate every content file (exit 0 clean, 2 otherwise)\n"
+           "  cardboard-rover simulate --level N (--solution FILE | --parts SPEC) [--json] [--seed N] [--content DIR]\n"
+           "                                            play a level headless with recorded parts and button presses\n"
+           "                                            (exit 0 finished, 1 crashed or timed out, 2 bad input)\n"
            "\n"
            "options:\n"
            "  --headless --frames N   run N frames without a window or sound device\n"

@@ -8,7 +8,7 @@
 
 namespace app {
 
-enum class Command { Play, CheckContent, Help, Version };
+enum class Command { Play, CheckContent, Simulate, Help, Version };
 
 struct Options {
     Command command = Command::Play;
@@ -24,6 +24,14 @@ struct Options {
     std::string screenshotFile;
     /// Show the UI toolkit's demonstration page instead of the game.
     bool uiGallery = false;
+
+    // simulate
+    /// The level to play; absent: the solution file's.
+    std::optional<int> level;
+    std::string solutionFile;
+    std::string partsSpec;
+    /// Print the outcome as JSON instead of a sentence.
+    bool json = false;
 };
 
 struct ParseResult {

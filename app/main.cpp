@@ -5,6 +5,7 @@
 
 #include "app/command_line.h"
 #include "app/game_runner.h"
+#include "app/simulate_command.h"
 
 int main(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
@@ -18,6 +19,7 @@ int main(int argc, char** argv) {
         case app::Command::Help: std::fputs(app::UsageText().c_str(), stdout); return 0;
         case app::Command::Version: std::printf("cardboard-rover %s\n", CR_VERSION); return 0;
         case app::Command::CheckContent: return app::CheckContent(options);
+        case app::Command::Simulate: return app::Simulate(options);
         case app::Command::Play: return app::Play(options);
     }
     return 2;

@@ -10,6 +10,7 @@
 #include "game/flow/flow_templates.h"
 #include "game/flow/prop_templates.h"
 #include "game/look/look_templates.h"
+#include "game/rover/rover_templates.h"
 #include "game/scene/game_content.h"
 #include "game/scene/game_scene_assembly.h"
 #include "game/store/store_controller.h"
@@ -86,6 +87,8 @@ std::vector<std::string> RegisterGameScene(const std::filesystem::path& contentF
         engine::Templates& templates = engine::Context::Current().templates;
         look::RegisterLookTemplates(templates, *content.levels, *content.store,
                                     {content.cardboard.width, content.cardboard.height});
+        const std::vector<std::string> partProblems = RegisterRoverTemplates(templates, *content.levels);
+        errors.insert(errors.end(), partProblems.begin(), partProblems.end());
         RegisterFlowTemplates(templates, content.cardboard);
         RegisterPropTemplates(templates, *content.levels, ReadPropTuning(sceneFile.Root().Field("props")));
     }

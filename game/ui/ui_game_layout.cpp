@@ -8,6 +8,7 @@
 #include "engine/ui/layout.h"
 #include "engine/ui/shadow.h"
 #include "game/rover/rover_part_button.h"
+#include "game/rover/ui_touch_handler.h"
 #include "game/ui/part_icons.h"
 #include "game/ui/ui_game.h"
 #include "game/ui/ui_kit.h"
@@ -27,6 +28,7 @@ constexpr float ROUND_BUTTON = 112.0f;
 constexpr float BOTTOM_PANEL_HEIGHT = 300.0f;
 constexpr float SLOT_SIZE = 200.0f;
 constexpr float SLOT_SPACING = 30.0f;
+constexpr float REFERENCE_WIDTH = 1080.0f;
 constexpr float PART_BUTTON_SIZE = 190.0f;
 constexpr float PART_BUTTON_RADIUS = 52.0f;
 /// The face of a part button: white part icons read on it, and the kind's colours frame it.
@@ -92,8 +94,14 @@ void Tray(Object* page, int slotCount, GamePageParts& parts) {
     for (int i = 0; i < slotCount; ++i) {
         const std::string name = "Slot " + std::to_string(i);
         const float x = -span * 0.5f + static_cast<float>(i) * (SLOT_SIZE + SLOT_SPACING);
-        auto& slot = Element(&panel.GetObject(), name.c_str(), {0.5f, 0.5f}, {x, 0.0f}, Vec2(SLOT_SIZE));
-        parts.traySlots.emplace_back(&Panel(slot, palette::CARD, 44.0f));
+        // Anchored at the tray's top-left corner and standing on its pivot's bottom edge, so that the
+        // tray's placement rule (x = anchored x / canvas width, y = anchored y + tray height + half the
+        // slot) finds the slot's centre: the canvas is the reference width wide on a portrait screen.
+        auto& slot = Element(&panel.GetObject(), name.c_str(), {0.0f, 1.0f},
+                             {REFERENCE_WIDTH * 0.5f + x, -0.5f * (BOTTOM_PANEL_HEIGHT + SLOT_SIZE)}, Vec2(SLOT_SIZE));
+        slot.pivot = {0.5f, 0.0f};
+        // See-through: the part waiting in a slot is drawn in the world, beneath the page.
+        parts.traySlots.emplace_back(&Panel(slot, engine::Color(1.0f, 1.0f, 1.0f, 0.22f), 44.0f));
     }
     parts.trayPanel = &panel;
 }
@@ -167,6 +175,11 @@ GamePageParts BuildGamePage(Object& mainCanvas, engine::Text& levelLabel, int pa
 
     GamePageParts parts;
     parts.page = &game;
+    // First, so that it lies under everything else of the page and only takes what they let through.
+    Object* touch = Object::Create("TouchArea", page);
+    touch->AddComponent<engine::RectTransform>().StretchToParent();
+    touch->AddComponent<engine::UIImage>(engine::Color(0.0f, 0.0f, 0.0f, 0.0f), true);
+    parts.touchHandler = &touch->AddComponent<UITouchHandler>();
     Tray(page, traySlotCount, parts);
     PartButtonsPanel(page, partButtonCount, game);
     game.playButton = &LaunchButton(page, game).GetObject();

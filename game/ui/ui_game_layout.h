@@ -16,13 +16,16 @@
 namespace game {
 
 class UIGame;
+class UITouchHandler;
 
 /// What the scene wires beyond the page itself: the tray panel and its slot images (SlotsController's
-/// `slotsParent` and `slots`).
+/// `slotsParent` and `slots`), and the build phase's touch handler (its `slotsController`), which covers
+/// the whole page behind every button.
 struct GamePageParts {
     UIGame* page = nullptr;
     engine::RectTransform* trayPanel = nullptr;
     std::vector<engine::Ref<engine::UIImage>> traySlots;
+    UITouchHandler* touchHandler = nullptr;
 };
 
 /// The level-number label the main menu and the in-game page share (UILevelNumberText), a child of the
