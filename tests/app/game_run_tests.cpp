@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -125,6 +126,26 @@ TEST(GameRun, CheckContentPassesTheShippedContentAndNamesEveryFaultOfABrokenCopy
     EXPECT_EQ(play.exitCode, 2);
     EXPECT_NE(play.output.find((copy / "prefs.json").string() + ": settings:"), std::string::npos)
         << play.output;
+}
+
+TEST(GameRun, SimulateFinishesLevelOneAndRefusesWhatTheLevelDoesNotOffer) {
+    const RunResult run = RunGame("simulate --level 1 --parts wheel@0,wheel@1 --json" + CONTENT);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const nlohmann::json outcome = nlohmann::json::parse(run.output, nullptr, false);
+    ASSERT_FALSE(outcome.is_discarded()) << run.output;
+    EXPECT_EQ(outcome["result"], "finished");
+    EXPECT_GT(outcome["coins"].get<int>(), 0);
+
+    const RunResult crash = RunGame("simulate --level 3 --parts rocket@3,wings@4" + CONTENT);
+    EXPECT_EQ(crash.exitCode, 1) << crash.output;
+    EXPECT_EQ(crash.output.rfind("crashed after ", 0), 0u) << crash.output;
+
+    for (const char* bad : {"--level 1 --parts rocket-xl@0", "--level 1 --parts wheel@4", "--level 2 --parts wheel@0,wheel@1",
+                            "--level 99 --parts wheel@0", "--level 1 --parts wheel", "--parts wheel@0"}) {
+        const RunResult refused = RunGame(std::string("simulate ") + bad + CONTENT);
+        EXPECT_EQ(refused.exitCode, 2) << bad << "\n" << refused.output;
+        EXPECT_EQ(std::count(refused.output.begin(), refused.output.end(), '\n'), 1) << bad << "\n" << refused.output;
+    }
 }
 
 TEST(GameRun, BadArgumentsGetOneMessageAndExitCodeTwo) {
