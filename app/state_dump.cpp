@@ -4,10 +4,48 @@
 #include <variant>
 
 #include "engine/core/context.h"
+#include "game/flow/game_controller.h"
+#include "game/flow/level_controller.h"
+#include "game/rover/rover_behavior.h"
+#include "game/rover/rover_part_behavior.h"
+#include "game/rover/snap_point.h"
 #include "game/scene/game_content.h"
+#include "game/ui/ui_controller.h"
+#include "game/ui/ui_page.h"
 #include "game/store/store_controller.h"
 
 namespace app {
+
+namespace {
+
+nlohmann::json CurrentPage() {
+    const std::optional<game::PageType>& current = game::UIController::currentPage.Get();
+    if (!current) return nullptr;
+    const auto found = game::UIController::pagesLink->find(*current);
+    if (found == game::UIController::pagesLink->end() || !found->second.Get()) return nullptr;
+    return found->second->GetObject().Name();
+}
+
+const char* RoverState(const game::RoverBehavior& rover) {
+    if (rover.IsCrashed()) return "crashed";
+    if (rover.IsFinished()) return "finished";
+    return rover.IsRunning() ? "running" : "assembling";
+}
+
+nlohmann::json Rover() {
+    const game::RoverBehavior* rover = game::LevelController::Rover();
+    if (!rover) return nullptr;
+    nlohmann::json parts = nlohmann::json::array();
+    for (const game::RoverPartBehavior* part : rover->parts) {
+        if (!part || !part->Data()) continue;
+        const game::SnapPoint* snap = part->SnapPoint();
+        parts.push_back({{"part", part->Data()->name}, {"snap", snap ? nlohmann::json(snap->Id()) : nullptr}});
+    }
+    const engine::Vec3 position = rover->GetTransform().Position();
+    return {{"state", RoverState(*rover)}, {"position", {position.x, position.y}}, {"parts", parts}};
+}
+
+}  // namespace
 
 nlohmann::json CollectState() {
     engine::Context& context = engine::Context::Current();
@@ -29,6 +67,10 @@ nlohmann::json CollectState() {
         {"preferences", preferences},
         {"levelCount", levels ? levels->LevelsAmount() : 0},
         {"store", store},
+        {"page", CurrentPage()},
+        {"rover", Rover()},
+        {"level", game::GameController::Instance() ? nlohmann::json(game::GameController::CurrentLevelNumber()) : nullptr},
+        {"coins", game::GameController::Instance() ? nlohmann::json(game::GameController::Coins()) : nullptr},
     };
 }
 

@@ -185,6 +185,7 @@ bool RoverBehavior::Finish(engine::Transform& finishPoint) {
     DORotate(transform, engine::Quat(1.0f, 0.0f, 0.0f, 0.0f), FINISH_GLIDE_DURATION, false, TweenType::PhysicsStep)
         ->SetEasing(Ease::Type::SineOut);
     isRunning = false;
+    isFinished = true;
     return true;
 }
 
@@ -205,6 +206,7 @@ void RoverBehavior::Crash() {
 }
 
 void RoverBehavior::ResetRover() {
+    isFinished = false;
     rigidbodyRef->SetSimulated(false);
     SetWheelsSimulated(false);
     wheels.clear();

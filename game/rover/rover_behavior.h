@@ -80,6 +80,8 @@ public:
     void SetBody(BodyPartBehavior* value) { body = value; }
     bool IsRunning() const { return isRunning; }
     bool IsCrashed() const { return isCrashed; }
+    /// Reached the finish in this run (until the next ResetRover).
+    bool IsFinished() const { return isFinished; }
     engine::Vec2 Acceleration() const { return acceleration; }
     void SetAcceleration(engine::Vec2 value) { acceleration = value; }
     engine::Vec2 Gravity() const { return gravity; }
@@ -125,6 +127,7 @@ private:
     BodyPartBehavior* body = nullptr;
     bool isRunning = false;
     bool isCrashed = false;
+    bool isFinished = false;
     engine::Vec2 acceleration{0.0f};
     engine::Vec2 gravity{0.0f};
     float airResistanceMult = 1.0f;

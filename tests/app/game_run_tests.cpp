@@ -51,6 +51,12 @@ TEST(GameRun, AHeadlessRunReachesTheGameSceneAndDumpsItsState) {
     EXPECT_EQ(state["frame"], 300);
     EXPECT_GT(state["sceneTime"].get<double>(), 0.0);
     EXPECT_TRUE(state["preferences"].is_object());
+    // The game opens on the build phase of the first level.
+    EXPECT_EQ(state["page"], "UIGame");
+    EXPECT_EQ(state["rover"]["state"], "assembling");
+    EXPECT_TRUE(state["rover"]["parts"].empty());
+    EXPECT_EQ(state["level"], 1);
+    EXPECT_EQ(state["coins"], 0);
 }
 
 // The game scene as a player first sees it: the lit room with level 1's track and a gold coin on it,
