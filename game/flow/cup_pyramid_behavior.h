@@ -2,7 +2,8 @@
 /// CupPyramidBehavior: a pyramid of paper cups standing still until the rover drives into it.
 ///
 /// When made it records each cup's rest pose; Init (every placement by the level loader) switches the
-/// trigger on and puts every cup back, held still.
+/// trigger on and puts every cup back, held still. The first rover collider to enter switches the trigger
+/// off, brakes the rover and knocks every cup loose (knock.h), once per placement.
 
 #include <vector>
 
@@ -25,8 +26,12 @@ public:
 
     void Init() override;
 
+    /// Where under the rover's centre of mass the hit is taken (world units).
+    static constexpr float HIT_BELOW = 0.25f;
+
 protected:
     void OnCreate() override;
+    void OnTriggerEnter2D(engine::Collider2D& other) override;
 };
 
 }  // namespace game

@@ -4,6 +4,8 @@
 ///
 /// When made it switches the hidden pieces off and records every piece's rest pose; Init (every
 /// placement) shows the intact look again, hides those pieces, and puts every piece back, held still.
+/// Every rover collider that enters hides the intact look, brakes the rover and throws every piece
+/// (knock.h); the trigger stays on, so a second collider throws the pieces again.
 
 #include <vector>
 
@@ -31,8 +33,12 @@ public:
 
     void Init() override;
 
+    static constexpr float HIT_BELOW = 0.5f;
+    static constexpr float SCATTER = 0.2f;
+
 protected:
     void OnCreate() override;
+    void OnTriggerEnter2D(engine::Collider2D& other) override;
 
 private:
     void ShowPiecesToHide(bool shown);

@@ -9,9 +9,14 @@
 #include "engine/core/object.h"
 #include "engine/physics/rigidbody_3d.h"
 #include "game/flow/bedside_drawer_behavior.h"
+#include "engine/physics/collider_3d.h"
+#include "engine/physics/rigidbody_2d.h"
 #include "game/flow/cup_pyramid_behavior.h"
+#include "game/flow/knock.h"
 #include "game/flow/prop_templates.h"
 #include "game/flow/road_block_behavior.h"
+#include "game/level/physics_helper.h"
+#include "game/rover/rover_behavior.h"
 
 namespace {
 
@@ -132,4 +137,45 @@ TEST_F(PropBehaviorTest, DrawersStandOutByANewAmountWithinTheirBoundsEachPlaceme
     EXPECT_NE(upper.LocalPosition().z, behaviour->lowerShelf->GetTransform().LocalPosition().z);
 }
 
+TEST_F(PropBehaviorTest, AKnockBrakesASlowRoverAndThrowsNearPiecesHarderTheFasterItCame) {
+    engine::Object* roverObject = engine::Object::Create("Rover");
+    roverObject->SetLayer(static_cast<int>(game::PhysicsLayer::Rover));
+    auto& body = roverObject->AddComponent<engine::Rigidbody2D>();
+    auto& collider = roverObject->AddComponent<engine::BoxCollider2D>();
+    auto& rover = roverObject->AddComponent<game::RoverBehavior>();
+    engine::Object* pieceObject = engine::Object::Create("Piece");
+    pieceObject->AddComponent<engine::BoxCollider3D>();
+    auto& piece = pieceObject->AddComponent<engine::Rigidbody3D>();
+    Frames(1);
+
+    const struct {
+        float speed, brakeImpulse, boost;
+    } cases[] = {{5.0f, 2.5f, 1.5f}, {10.0f, 0.0f, 2.0f}, {15.0f, 0.0f, 2.0f}, {0.0f, 0.0f, 1.0f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.speed);
+        roverObject->GetTransform().SetPosition({0.0f, 0.0f, 0.0f});
+        body.SetVelocity({c.speed, 0.0f});
+        rover.forces.clear();
+        const game::Knock knock = game::Knock::Brake(rover, collider, 0.25f, 0.0f);
+        const float pushed = rover.forces.empty() ? 0.0f : glm::length(rover.forces[0].force);
+        EXPECT_NEAR(pushed, c.brakeImpulse, 1e-4f);
+        if (!rover.forces.empty()) {
+            EXPECT_EQ(rover.forces[0].mode, engine::ForceMode::Impulse);
+            EXPECT_LE(rover.forces[0].force.x, 0.0f) << "against the motion";
+        }
+        EXPECT_NEAR(2.0f + (1.0f - 2.0f) * knock.brake, c.boost, 1e-4f);
+
+        // A piece 3 units off gets near = 0.4; one 5 or more units off gets nothing.
+        for (const float distance : {3.0f, 5.0f}) {
+            pieceObject->GetTransform().SetPosition({distance, 0.0f, 0.0f});
+            piece.SetVelocity(engine::Vec3(0.0f));
+            knock.Throw(piece, 0.0f);
+            const float expected = c.speed * engine::InverseLerp(5.0f, 0.0f, distance) * c.boost / piece.Mass();
+            EXPECT_NEAR(glm::length(piece.Velocity()), expected, 1e-3f) << distance;
+            EXPECT_FALSE(piece.IsKinematic());
+        }
+    }
+}
+
 }  // namespace
+
