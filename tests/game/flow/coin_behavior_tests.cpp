@@ -2,7 +2,13 @@
 // hand-out.
 #include <gtest/gtest.h>
 
+#include "engine/physics/rigidbody_2d.h"
+#include "game/core/tween.h"
 #include "game/flow/coin_behavior.h"
+#include "game/flow/game_controller.h"
+#include "game/level/physics_helper.h"
+#include "game/rover/rover_behavior.h"
+#include "tests/game/flow/published_settings.h"
 #include "tests/game/flow/flow_fixture.h"
 
 namespace {
@@ -39,4 +45,27 @@ TEST_F(CoinBehaviorTest, InitPutsTheCoinAtItsPlaceAtFullSize) {
     EXPECT_EQ(coin->GetTransform().LocalScale(), engine::Vec3(1.0f));
 }
 
+TEST_F(CoinBehaviorTest, TheRoverPicksACoinUpOnceAndThePaymentComesBeforeTheShrinkEnds) {
+    flow_testing::PublishGameSettings();
+    engine::Object::Create("Tween")->AddComponent<game::Tween>().Init(20, 20, 0, false);
+    game::CoinBehavior* coin = game::LevelController::GetPoolsHandler()->GetCoin();
+    coin->Init({0.0f, 0.0f, 0.0f}, 0.0f);
+
+    // A rover body dropping through the coin's trigger.
+    engine::Object* roverObject = engine::Object::Create("Rover");
+    roverObject->SetLayer(static_cast<int>(game::PhysicsLayer::Rover));
+    roverObject->GetTransform().SetPosition({0.0f, 3.0f, 0.0f});
+    roverObject->AddComponent<engine::Rigidbody2D>();
+    roverObject->AddComponent<engine::BoxCollider2D>().SetSize({0.5f, 0.5f});
+    roverObject->AddComponent<game::RoverBehavior>();
+    int frames = 0;
+    while (game::GameController::Coins() == 0 && frames++ < 120) Frame();
+    ASSERT_EQ(game::GameController::Coins(), 1) << "the rover never touched the coin";
+    EXPECT_TRUE(coin->GetObject().ActiveSelf()) << "paid before the coin has shrunk away";
+    for (int i = 0; i < 60; ++i) Frame();
+    EXPECT_FALSE(coin->GetObject().ActiveSelf());
+    EXPECT_EQ(game::GameController::Coins(), 1) << "a coin pays once";
+}
+
 }  // namespace
+
