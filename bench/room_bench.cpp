@@ -23,25 +23,27 @@ std::string pngFile;
 void BM_GameSceneFrame(benchmark::State& state) {
     const std::filesystem::path data = std::filesystem::temp_directory_path() / "cardboard-rover-room-bench";
     std::filesystem::remove_all(data);
-    engine::Context context;
-    context.paths.contentFolder = std::filesystem::path(CR_SOURCE_DIR) / "content";
-    context.paths.dataFolder = data;
-    context.preferences.Open(data);
-    {
-        bench_support::OffscreenFrames frames(context, WIDTH, HEIGHT);
-        if (!frames.Ok()) {
-            state.SkipWithError("no OpenGL 3.3 context");
-            return;
+    {  // the context saves the store as it shuts down, so it goes before the folder
+        engine::Context context;
+        context.paths.contentFolder = std::filesystem::path(CR_SOURCE_DIR) / "content";
+        context.paths.dataFolder = data;
+        context.preferences.Open(data);
+        {
+            bench_support::OffscreenFrames frames(context, WIDTH, HEIGHT);
+            if (!frames.Ok()) {
+                state.SkipWithError("no OpenGL 3.3 context");
+                return;
+            }
+            if (!game::RegisterScenes(context.paths.contentFolder).empty()) {
+                state.SkipWithError("the shipped content does not load");
+                return;
+            }
+            context.scenes.LoadNow(game::FIRST_SCENE_NAME);
+            auto frame = [&] { context.loop.RunFrame(1.0f / 60.0f); };
+            // Start-up, the loader's fade into the game scene, uploads and programs.
+            for (int i = 0; i < 240; ++i) frame();
+            frames.Measure(state, frame, pngFile);
         }
-        if (!game::RegisterScenes(context.paths.contentFolder).empty()) {
-            state.SkipWithError("the shipped content does not load");
-            return;
-        }
-        context.scenes.LoadNow(game::FIRST_SCENE_NAME);
-        auto frame = [&] { context.loop.RunFrame(1.0f / 60.0f); };
-        // Start-up, the loader's fade into the game scene, uploads and programs.
-        for (int i = 0; i < 240; ++i) frame();
-        frames.Measure(state, frame, pngFile);
     }
     std::filesystem::remove_all(data);
 }

@@ -1,65 +1,24 @@
 #include "game/scene/simulation.h"
 
-#include <atomic>
-#include <unistd.h>
-
 #include "engine/core/context.h"
 #include "engine/core/object.h"
-#include "game/core/initialiser_content.h"
-#include "game/core/prefs_settings.h"
 #include "game/flow/game_controller.h"
 #include "game/flow/level_controller.h"
 #include "game/rover/rover_behavior.h"
 #include "game/rover/rover_part_button.h"
 #include "game/rover/slots_controller.h"
 #include "game/rover/snap_point.h"
-#include "game/scene/game_scene.h"
+#include "game/scene/headless_game.h"
 
 namespace game {
 
 namespace {
 
-constexpr float FRAME = 1.0f / 60.0f;
-/// The start-up, the loader's fade and the tray's fly-in take less than this.
-constexpr int MOST_FRAMES_TO_THE_TRAY = 600;
 /// Between two drops, as long as a part takes to rise onto its point.
 constexpr int FRAMES_PER_DROP = 30;
 
-std::string PrefsKey(PrefsSettings::Key key) {
-    return std::string(PrefsSettings::PREFS_PREFIX) + std::string(PrefsSettings::KeyName(key));
-}
-
-/// A data folder of the run's own, removed with it.
-class TemporaryDataFolder {
-public:
-    TemporaryDataFolder() {
-        static std::atomic<int> runs{0};
-        path_ = std::filesystem::temp_directory_path() /
-                ("cardboard-rover-simulate-" + std::to_string(::getpid()) + "-" + std::to_string(runs++));
-        std::filesystem::remove_all(path_);
-        std::filesystem::create_directories(path_);
-    }
-    ~TemporaryDataFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    const std::filesystem::path& Path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
-
-bool TrayIsReady() {
-    const SlotsController* tray = LevelController::GetSlotsController();
-    if (!tray || !LevelController::GetLevel()) return false;
-    for (const engine::Object* visuals : tray->partVisuals) {
-        if (!visuals) return false;
-    }
-    return tray->partVisuals.size() == tray->parts.size();
-}
-
 /// Takes each placed part from the tray and drops it on its point, as the drag handler does.
-std::vector<std::string> DropParts(const Solution& solution, engine::Context& context) {
+std::vector<std::string> DropParts(const Solution& solution, HeadlessGame& game) {
     std::vector<std::string> problems;
     SlotsController& tray = *LevelController::GetSlotsController();
     RoverBehavior& rover = *LevelController::Rover();
@@ -81,7 +40,7 @@ std::vector<std::string> DropParts(const Solution& solution, engine::Context& co
         tray.GetFromSlot(pickable);
         tray.SetUpAvailableSlots(pickable);
         tray.PlacePart(pickable, *snap);
-        for (int frame = 0; frame < FRAMES_PER_DROP; ++frame) context.loop.RunFrame(FRAME);
+        game.Frames(FRAMES_PER_DROP);
     }
     return problems;
 }
@@ -111,22 +70,10 @@ std::string ResultName(SimulationOutcome::Result result) {
 }
 
 std::variant<SimulationOutcome, std::vector<std::string>> Simulate(const SimulationRequest& request) {
-    TemporaryDataFolder data;
-    engine::Context context;
-    context.log.SetEchoToStderr(false);
-    context.paths.contentFolder = request.contentFolder;
-    context.paths.dataFolder = data.Path();
-    context.random.SetSeed(request.seed);
-    context.preferences.Open(data.Path());
-    context.preferences.SetInt(PrefsKey(PrefsSettings::Key::CurrentLevelNumber), request.level);
-
-    std::vector<std::string> problems = RegisterScenes(request.contentFolder);
-    if (!problems.empty()) return problems;
-    context.scenes.LoadNow(FIRST_SCENE_NAME);
-    for (int frame = 0; frame < MOST_FRAMES_TO_THE_TRAY && !TrayIsReady(); ++frame) context.loop.RunFrame(FRAME);
-    if (!TrayIsReady()) return std::vector<std::string>{"the level's build phase did not start"};
-
-    problems = DropParts(request.solution, context);
+    HeadlessGame game(request.contentFolder, request.level, request.seed);
+    if (!game.Problems().empty()) return game.Problems();
+    engine::Context& context = game.Context();
+    std::vector<std::string> problems = DropParts(request.solution, game);
     if (!problems.empty()) return problems;
 
     RoverBehavior& rover = *LevelController::Rover();
@@ -141,8 +88,8 @@ std::variant<SimulationOutcome, std::vector<std::string>> Simulate(const Simulat
         while (next < request.solution.timeline.size() && request.solution.timeline[next].time <= time) {
             PressOrRelease(context, request.solution.timeline[next++]);
         }
-        context.loop.RunFrame(FRAME);
-        time += FRAME;
+        game.Frames(1);
+        time += HeadlessGame::FRAME;
         if (GameController::CurrentLevelNumber() != request.level) {
             outcome.result = SimulationOutcome::Result::Finished;
             break;

@@ -1,0 +1,64 @@
+#include "game/scene/headless_game.h"
+
+#include <atomic>
+#include <unistd.h>
+
+#include "game/core/initialiser_content.h"
+#include "game/core/prefs_settings.h"
+#include "game/flow/level_controller.h"
+#include "game/rover/slots_controller.h"
+#include "game/scene/game_scene.h"
+
+namespace game {
+
+namespace {
+
+/// The start-up, the loader's fade and the tray's fly-in take less than this.
+constexpr int MOST_FRAMES_TO_THE_TRAY = 600;
+
+bool TrayIsReady() {
+    const SlotsController* tray = LevelController::GetSlotsController();
+    if (!tray || !LevelController::GetLevel()) return false;
+    for (const engine::Object* visuals : tray->partVisuals) {
+        if (!visuals) return false;
+    }
+    return tray->partVisuals.size() == tray->parts.size();
+}
+
+}  // namespace
+
+HeadlessGame::DataFolder::DataFolder() {
+    static std::atomic<int> runs{0};
+    path = std::filesystem::temp_directory_path() /
+           ("cardboard-rover-headless-" + std::to_string(::getpid()) + "-" + std::to_string(runs++));
+    std::filesystem::remove_all(path);
+    std::filesystem::create_directories(path);
+}
+
+HeadlessGame::DataFolder::~DataFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path, ignored);
+}
+
+HeadlessGame::HeadlessGame(const std::filesystem::path& contentFolder, int level, std::uint64_t seed) {
+    context_.log.SetEchoToStderr(false);
+    context_.paths.contentFolder = contentFolder;
+    context_.paths.dataFolder = data_.path;
+    context_.screen.SetSize(WIDTH, HEIGHT);
+    context_.random.SetSeed(seed);
+    context_.preferences.Open(data_.path);
+    context_.preferences.SetInt(std::string(PrefsSettings::PREFS_PREFIX) +
+                                    std::string(PrefsSettings::KeyName(PrefsSettings::Key::CurrentLevelNumber)),
+                                level);
+    problems_ = RegisterScenes(contentFolder);
+    if (!problems_.empty()) return;
+    context_.scenes.LoadNow(FIRST_SCENE_NAME);
+    for (int frame = 0; frame < MOST_FRAMES_TO_THE_TRAY && !TrayIsReady(); ++frame) Frames(1);
+    if (!TrayIsReady()) problems_.push_back("the level's build phase did not start");
+}
+
+void HeadlessGame::Frames(int count) {
+    for (int i = 0; i < count; ++i) context_.loop.RunFrame(FRAME);
+}
+
+}  // namespace game

@@ -1,0 +1,46 @@
+#pragma once
+/// The game started headless the way it always starts (start-up modules, the scene loader, the game scene)
+/// in a context and a temporary data folder of its own, on the build phase of one level: what simulated
+/// runs and whole-game tests stand on. Frames are the fixed 1/60 s of a headless run.
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/core/context.h"
+
+namespace game {
+
+class HeadlessGame {
+public:
+    static constexpr float FRAME = 1.0f / 60.0f;
+    /// The screen the game is laid out for.
+    static constexpr int WIDTH = 1080;
+    static constexpr int HEIGHT = 1920;
+
+    /// Starts the game on `level`'s build phase; Problems() tells why when it could not.
+    HeadlessGame(const std::filesystem::path& contentFolder, int level, std::uint64_t seed);
+    HeadlessGame(const HeadlessGame&) = delete;
+    HeadlessGame& operator=(const HeadlessGame&) = delete;
+
+    /// Empty once the build phase is up: the tray holds the level's parts.
+    const std::vector<std::string>& Problems() const { return problems_; }
+    engine::Context& Context() { return context_; }
+    void Frames(int count);
+
+private:
+    /// Removed when the game is gone: declared before the context, so it outlives what the context still
+    /// writes while it shuts down (the store saves when its controller is destroyed).
+    struct DataFolder {
+        DataFolder();
+        ~DataFolder();
+        std::filesystem::path path;
+    };
+
+    DataFolder data_;
+    engine::Context context_;
+    std::vector<std::string> problems_;
+};
+
+}  // namespace game

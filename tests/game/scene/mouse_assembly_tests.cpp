@@ -1,0 +1,74 @@
+// The build phase of level 1 played with the mouse, through the same input path a window feeds: drag each
+// wheel from the tray onto a snap point, see the launch button, press it, and the rover runs.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/input/input_event.h"
+#include "engine/render/camera.h"
+#include "engine/ui/rect_transform.h"
+#include "game/flow/level_controller.h"
+#include "game/rover/rover_behavior.h"
+#include "game/rover/slots_controller.h"
+#include "game/rover/snap_point.h"
+#include "game/scene/headless_game.h"
+#include "game/ui/ui_controller.h"
+#include "game/ui/ui_game.h"
+#include "game/view/camera_controller.h"
+
+namespace {
+
+using engine::PointerPhase;
+using engine::Vec2;
+
+class MouseAssemblyTest : public ::testing::Test {
+protected:
+    MouseAssemblyTest() : game(std::filesystem::path(CR_SOURCE_DIR) / "content", 1, 0) {}
+
+    void Pointer(PointerPhase phase, const Vec2& at) {
+        game.Context().input.Feed(engine::PointerEvent{engine::MOUSE_POINTER_ID, phase, at});
+        game.Frames(1);
+    }
+    void Drag(const Vec2& from, const Vec2& to) {
+        Pointer(PointerPhase::Down, from);
+        for (int step = 1; step <= 10; ++step) Pointer(PointerPhase::Move, from + (to - from) * (step / 10.0f));
+        Pointer(PointerPhase::Up, to);
+    }
+    Vec2 OnScreen(const engine::Transform& transform) {
+        const engine::Vec3 point = game::CameraController::MainCamera()->WorldToScreenPoint(transform.Position());
+        return {point.x, point.y};
+    }
+
+    game::HeadlessGame game;
+};
+
+TEST_F(MouseAssemblyTest, DraggingBothWheelsOnShowsTheLaunchButtonAndPressingItStartsTheRun) {
+    ASSERT_TRUE(game.Problems().empty()) << game.Problems().front();
+    game::SlotsController& tray = *game::LevelController::GetSlotsController();
+    game::RoverBehavior& rover = *game::LevelController::Rover();
+    game::UIGame& page = *game::UIController::GamePage();
+    ASSERT_EQ(tray.partVisuals.size(), 2u);
+    EXPECT_FALSE(page.playButton->ActiveSelf());
+
+    game.Frames(30);  // a moment for the tray to settle, as a player takes
+    for (int snapId : {0, 1}) {
+        game::SnapPoint* snap = nullptr;
+        for (game::SnapPoint* point : rover.AvailableSnapPoints()) {
+            if (point->Id() == snapId) snap = point;
+        }
+        ASSERT_NE(snap, nullptr);
+        Drag(OnScreen(tray.partVisuals[static_cast<std::size_t>(snapId)]->GetTransform()), OnScreen(snap->GetTransform()));
+        game.Frames(40);  // the part rises onto its point
+    }
+    ASSERT_EQ(rover.parts.size(), 2u);
+    EXPECT_TRUE(page.playButton->ActiveSelf()) << "every offered point holds a part";
+
+    const engine::UiRect launch = page.playButton->GetComponent<engine::RectTransform>()->ScreenRect();
+    Pointer(PointerPhase::Down, launch.Center());
+    Pointer(PointerPhase::Up, launch.Center());
+    game.Frames(30);
+    EXPECT_TRUE(rover.IsRunning());
+    EXPECT_GT(rover.GetTransform().Position().x, 0.1f) << "the rover drives off";
+}
+
+}  // namespace
