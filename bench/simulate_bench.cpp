@@ -1,7 +1,10 @@
-// A whole headless level run as `cardboard-rover simulate` plays it: start-up, the scene loader, the level
-// laid out, the parts dropped from the tray, the launch and the run to the finish, in fixed 1/60 s frames.
-// "real_time_multiple" is the run's simulated seconds (from the launch to the finish) per wall-clock second
-// of the whole thing, start-up included, so it understates the speed of the run alone.
+// Headless level runs as `cardboard-rover simulate` plays them, in fixed 1/60 s frames.
+// - BM_SimulateLevelRun: start-up, the scene loader, the level laid out, the parts dropped from the tray, the
+//   launch and the run to the finish. "real_time_multiple" is the run's simulated seconds (launch to finish)
+//   per wall-clock second of the whole thing, start-up included, so it understates the run alone.
+// - BM_RunFrame: one frame of level 1's run once warm (the rover driving, coins spinning and being picked
+//   up, the camera following): wall time, "real_time_multiple" and heap allocations per frame (frames in
+//   which a coin is picked up allocate: the preferences file is written, the coin's shrink and sound start).
 #include <chrono>
 #include <filesystem>
 #include <variant>
@@ -9,6 +12,9 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/content/content_reader.h"
+#include "bench/allocation_counter.h"
+#include "game/flow/level_controller.h"
+#include "game/scene/headless_game.h"
 #include "game/scene/simulation.h"
 
 namespace {
@@ -35,6 +41,35 @@ void BM_SimulateLevelRun(benchmark::State& state) {
     state.counters["real_time_multiple"] = simulated / wall;
 }
 BENCHMARK(BM_SimulateLevelRun)->Unit(benchmark::kMillisecond);
+
+void BM_RunFrame(benchmark::State& state) {
+    const std::filesystem::path content = std::filesystem::path(CR_SOURCE_DIR) / "content";
+    game::Solution solution;
+    solution.placements = {{"wheel", 0}, {"wheel", 1}};
+    game::HeadlessGame game(content, 1, 0);
+    if (!game.Problems().empty() || !game::DropParts(solution, game).empty()) {
+        state.SkipWithError("level 1's build phase did not start");
+        return;
+    }
+    game::LevelController::LaunchVehicle();
+    game.Frames(30);  // warm: the launch, the first contacts, the camera's blend into its follow
+    // The run takes about 4 s; a fresh launch keeps every measured frame inside one.
+    int framesInRun = 30;
+    std::uint64_t allocations = 0;
+    for (auto _ : state) {
+        if (++framesInRun > 200) {
+            state.SkipWithError("measure fewer frames: the run ended");
+            return;
+        }
+        const std::uint64_t before = bench_support::AllocationCount();
+        game.Frames(1);
+        allocations += bench_support::AllocationCount() - before;
+    }
+    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
+    state.counters["real_time_multiple"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * game::HeadlessGame::FRAME, benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_RunFrame)->Iterations(160);
 
 }  // namespace
 

@@ -17,7 +17,8 @@ namespace {
 /// Between two drops, as long as a part takes to rise onto its point.
 constexpr int FRAMES_PER_DROP = 30;
 
-/// Takes each placed part from the tray and drops it on its point, as the drag handler does.
+}  // namespace
+
 std::vector<std::string> DropParts(const Solution& solution, HeadlessGame& game) {
     std::vector<std::string> problems;
     SlotsController& tray = *LevelController::GetSlotsController();
@@ -44,6 +45,8 @@ std::vector<std::string> DropParts(const Solution& solution, HeadlessGame& game)
     }
     return problems;
 }
+
+namespace {
 
 void PressOrRelease(engine::Context& context, const ButtonEvent& event) {
     for (engine::Object* root : context.world.Roots()) {

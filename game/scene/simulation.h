@@ -36,6 +36,13 @@ struct SimulationRequest {
     std::uint64_t seed = 0;
 };
 
+class HeadlessGame;
+
+/// Takes each of the solution's parts from the tray of `game`'s build phase and drops it on its snap point,
+/// as the drag handler does, giving each part the time it takes to rise onto its point. One line per part
+/// the tray could not give.
+std::vector<std::string> DropParts(const Solution& solution, HeadlessGame& game);
+
 /// The outcome, or every problem that stopped the run before the launch (content, solution), one line
 /// each. The run keeps its data in a temporary folder of its own and leaves nothing behind.
 std::variant<SimulationOutcome, std::vector<std::string>> Simulate(const SimulationRequest& request);
