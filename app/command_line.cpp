@@ -83,7 +83,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
                 options.solutionFile = value();
             } else if (flag == "--parts") {
                 if (!hasValue) return fail("--parts needs PART@SNAP pairs, for example wheel@0,wheel@1");
-                options.partsSpec = value();
+                options.partsList = value();
             } else if (flag == "--json") {
                 options.json = true;
             } else {
@@ -124,10 +124,10 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
             return fail("unknown argument '" + flag + "' (see --help)");
         }
     }
-    if (options.command == Command::Simulate && options.solutionFile.empty() == options.partsSpec.empty()) {
+    if (options.command == Command::Simulate && options.solutionFile.empty() == options.partsList.empty()) {
         return fail("simulate needs exactly one of --solution FILE and --parts SPEC");
     }
-    if (options.command == Command::Simulate && !options.partsSpec.empty() && !options.level) {
+    if (options.command == Command::Simulate && !options.partsList.empty() && !options.level) {
         return fail("simulate --parts needs --level N");
     }
     if (options.command == Command::Play && options.headless && !options.frames) {

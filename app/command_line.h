@@ -29,7 +29,7 @@ struct Options {
     /// The level to play; absent: the solution file's.
     std::optional<int> level;
     std::string solutionFile;
-    std::string partsSpec;
+    std::string partsList;
     /// Print the outcome as JSON instead of a sentence.
     bool json = false;
 };

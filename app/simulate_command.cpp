@@ -50,7 +50,7 @@ int Simulate(const Options& options) {
         if (file.HasErrors()) return Fail(file.Errors());
     } else {
         std::string error;
-        const auto placements = game::ParsePartsSpec(options.partsSpec, error);
+        const auto placements = game::ParsePartsList(options.partsList, error);
         if (!placements) return Fail({"cardboard-rover: " + error});
         request.solution.placements = *placements;
     }

@@ -1,5 +1,5 @@
 #pragma once
-/// `cardboard-rover simulate`: reads the solution (or the parts spec), checks it against the level, plays
+/// `cardboard-rover simulate`: reads the solution (or the --parts list), checks it against the level, plays
 /// the level headless and prints the outcome.
 
 #include "app/command_line.h"

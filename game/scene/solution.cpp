@@ -23,12 +23,12 @@ bool Contains(const std::vector<int>& numbers, int number) {
 
 }  // namespace
 
-std::optional<std::vector<Placement>> ParsePartsSpec(std::string_view spec, std::string& error) {
+std::optional<std::vector<Placement>> ParsePartsList(std::string_view list, std::string& error) {
     std::vector<Placement> placements;
-    while (!spec.empty()) {
-        const std::size_t comma = spec.find(',');
-        const std::string_view pair = spec.substr(0, comma);
-        spec = comma == std::string_view::npos ? std::string_view{} : spec.substr(comma + 1);
+    while (!list.empty()) {
+        const std::size_t comma = list.find(',');
+        const std::string_view pair = list.substr(0, comma);
+        list = comma == std::string_view::npos ? std::string_view{} : list.substr(comma + 1);
         const std::size_t at = pair.find('@');
         Placement placement;
         const char* end = pair.data() + pair.size();

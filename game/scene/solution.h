@@ -1,6 +1,6 @@
 #pragma once
 /// A recorded way to play a level: which part goes on which snap point, and when the player presses and
-/// releases the part buttons. Read from a solution file (docs/solutions.md) or from a parts spec given on
+/// releases the part buttons. Read from a solution file (docs/solutions.md) or from a list of parts given on
 /// the command line ("wheel@0,wheel@1,fan@3"), and checked against the level before anything is simulated.
 
 #include <optional>
@@ -35,9 +35,9 @@ struct Solution {
     float timeLimit = 60.0f;
 };
 
-/// Parses "part@snap" pairs separated by commas; on a malformed spec returns nothing and sets `error`
+/// Parses "part@snap" pairs separated by commas; on a malformed list returns nothing and sets `error`
 /// to one line naming the bad pair.
-std::optional<std::vector<Placement>> ParsePartsSpec(std::string_view spec, std::string& error);
+std::optional<std::vector<Placement>> ParsePartsList(std::string_view list, std::string& error);
 
 /// Reads a solution file; every problem is added to the file's errors.
 Solution ReadSolution(engine::ContentFile& file);

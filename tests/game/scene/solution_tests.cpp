@@ -1,4 +1,4 @@
-// Solutions and parts specs: read, and checked against the level before anything is simulated.
+// Solutions and --parts lists: read, and checked against the level before anything is simulated.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -32,15 +32,15 @@ struct Fixture {
     game::Level level;
 };
 
-TEST(PartsSpec, ParsesPairsAndNamesTheFirstBadOne) {
+TEST(PartsList, ParsesPairsAndNamesTheFirstBadOne) {
     std::string error;
-    const auto parsed = game::ParsePartsSpec("wheel@0,wheel@1,fan@3", error);
+    const auto parsed = game::ParsePartsList("wheel@0,wheel@1,fan@3", error);
     ASSERT_TRUE(parsed.has_value()) << error;
     ASSERT_EQ(parsed->size(), 3u);
     EXPECT_EQ((*parsed)[2].part, "fan");
     EXPECT_EQ((*parsed)[2].snap, 3);
     for (const char* bad : {"wheel", "wheel@", "@2", "wheel@x", "wheel@1,fan@3x", ""}) {
-        EXPECT_FALSE(game::ParsePartsSpec(bad, error).has_value()) << bad;
+        EXPECT_FALSE(game::ParsePartsList(bad, error).has_value()) << bad;
         EXPECT_EQ(error.rfind("--parts", 0), 0u) << error;
     }
 }
