@@ -1,7 +1,6 @@
 #include "bench/offscreen_frames.h"
 
 #include <chrono>
-#include <cstdlib>
 #include <cstring>
 
 #include <epoxy/gl.h>
@@ -12,35 +11,14 @@ namespace bench_support {
 
 namespace {
 
-engine::BackendOptions TinyWindow() {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    engine::BackendOptions options;
-    options.width = 16;  // the picture goes to the target; the window only carries the context
-    options.height = 16;
-    return options;
-}
-
 double Seconds() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
 }  // namespace
 
-OffscreenFrames::OffscreenFrames(engine::Context& context, int width, int height)
-    : context_(context), window_(TinyWindow()) {
+OffscreenFrames::OffscreenFrames(engine::Context& context, int width, int height) : view_(context, width, height) {
     context.log.SetEchoToStderr(false);
-    ok_ = window_.Open(context.screen);
-    if (!ok_) return;
-    context.screen.SetSize(width, height);
-    renderer_ = std::make_unique<engine::Renderer>();
-    target_ = std::make_shared<engine::RenderTarget>(width, height);
-    renderer_->SetOutputTarget(target_);
-    context.loop.SetRenderer(renderer_.get());
-}
-
-OffscreenFrames::~OffscreenFrames() {
-    context_.loop.SetRenderer(nullptr);
-    renderer_.reset();
 }
 
 void OffscreenFrames::Measure(benchmark::State& state, const std::function<void()>& frame,
@@ -51,7 +29,7 @@ void OffscreenFrames::Measure(benchmark::State& state, const std::function<void(
     for (auto _ : state) {
         const double start = Seconds();
         frame();
-        const engine::Renderer::Stats& stats = renderer_->LastFrame();
+        const engine::Renderer::Stats& stats = view_.GetRenderer().LastFrame();
         outsideGl += Seconds() - start - (stats.frameSeconds - stats.prepareSeconds);
         glFinish();
         prepare += stats.prepareSeconds;
@@ -62,10 +40,7 @@ void OffscreenFrames::Measure(benchmark::State& state, const std::function<void(
     state.counters["prepare_ms"] = 1000.0 * prepare / iterations;
     state.counters["frame_cpu_ms"] = 1000.0 * outsideGl / iterations;
     state.counters["draw_calls"] = drawCalls;
-    if (!pngFile.empty()) {
-        engine::Image image;
-        if (renderer_->ReadPixels(target_, image)) image.WritePng(pngFile, true);
-    }
+    if (!pngFile.empty()) view_.WritePng(pngFile);
 }
 
 std::string PngArgument(int argc, char** argv) {

@@ -1,6 +1,6 @@
 #pragma once
-/// What the drawing benchmarks share: an unseen GL context on SDL's offscreen driver whose frames the
-/// renderer draws into a target of the benchmark's size, and the measurement of one frame per iteration.
+/// What the drawing benchmarks share: an engine::OffscreenView of the benchmark's size, and the measurement
+/// of one frame per iteration.
 ///
 /// Counters written by Measure: allocs_per_iter (heap allocations per frame), prepare_ms (the renderer's CPU
 /// time outside GL: collecting, streaming geometry, sorting), frame_cpu_ms (the frame's time outside GL
@@ -13,9 +13,7 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/core/context.h"
-#include "engine/platform/window_backend.h"
-#include "engine/render/render_target.h"
-#include "engine/render/renderer.h"
+#include "engine/platform/offscreen_view.h"
 
 namespace bench_support {
 
@@ -23,22 +21,16 @@ class OffscreenFrames {
 public:
     /// Opens the context and gives `context` a width x height screen drawn into the target.
     OffscreenFrames(engine::Context& context, int width, int height);
-    ~OffscreenFrames();
 
     /// False when this machine gives no OpenGL 3.3 context (the benchmark should skip).
-    bool Ok() const { return ok_; }
-    engine::Renderer& Renderer() { return *renderer_; }
+    bool Ok() const { return view_.Ok(); }
 
     /// Runs `frame` once per iteration (and glFinish, so the picture is counted, not just its submission),
     /// then writes the counters; with `pngFile` set, writes the last frame there.
     void Measure(benchmark::State& state, const std::function<void()>& frame, const std::string& pngFile);
 
 private:
-    engine::Context& context_;
-    engine::WindowBackend window_;
-    std::shared_ptr<engine::RenderTarget> target_;
-    std::unique_ptr<engine::Renderer> renderer_;  // destroyed before the window, while GL still exists
-    bool ok_ = false;
+    engine::OffscreenView view_;
 };
 
 /// The value of a `--png=FILE` argument, or empty.

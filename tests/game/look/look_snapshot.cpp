@@ -10,11 +10,9 @@
 #include "engine/core/context.h"
 #include "engine/core/object.h"
 #include "engine/physics/polygon_collider_2d.h"
-#include "engine/platform/window_backend.h"
+#include "engine/platform/offscreen_view.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
-#include "engine/render/render_target.h"
-#include "engine/render/renderer.h"
 #include "game/level/level_content.h"
 #include "game/look/cardboard.h"
 #include "game/look/look_templates.h"
@@ -94,19 +92,10 @@ int main(int argc, char** argv) {
         std::cerr << "usage: look_snapshot OUT.png [SKIN_ID [LEVEL [CAMERA_X CAMERA_Y CAMERA_Z]]]\n";
         return 2;
     }
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
     engine::Context context;
-    engine::BackendOptions options;
-    options.width = WIDTH;
-    options.height = HEIGHT;
-    engine::WindowBackend window(options);
-    if (!window.Open(context.screen)) return 1;
     {
-        engine::Renderer renderer;
-        context.screen.SetSize(WIDTH, HEIGHT);
-        auto target = std::make_shared<engine::RenderTarget>(WIDTH, HEIGHT);
-        renderer.SetOutputTarget(target);
-        context.loop.SetRenderer(&renderer);
+        engine::OffscreenView view(context, WIDTH, HEIGHT);
+        if (!view.Ok()) return 1;
 
         const std::filesystem::path content = CR_SOURCE_DIR "/content";
         game::LevelContent levels = game::LoadLevelContent(content);
@@ -144,9 +133,7 @@ int main(int argc, char** argv) {
         eye->AddComponent<engine::Camera>();
 
         context.loop.RunFrame(1.0f / 60.0f);
-        engine::Image image;
-        if (!renderer.ReadPixels(target, image) || !image.WritePng(argv[1], true)) return 1;
-        context.loop.SetRenderer(nullptr);
+        if (!view.WritePng(argv[1])) return 1;
     }
     std::cout << "wrote " << argv[1] << "\n";
     return 0;

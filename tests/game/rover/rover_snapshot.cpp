@@ -9,11 +9,9 @@
 #include "engine/core/context.h"
 #include "engine/core/object.h"
 #include "engine/physics/polygon_collider_2d.h"
-#include "engine/platform/window_backend.h"
+#include "engine/platform/offscreen_view.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
-#include "engine/render/render_target.h"
-#include "engine/render/renderer.h"
 #include "game/core/tween.h"
 #include "game/level/level_content.h"
 #include "game/look/cardboard.h"
@@ -41,19 +39,10 @@ int main(int argc, char** argv) {
         std::cerr << "usage: rover_snapshot OUT.png\n";
         return 2;
     }
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
     engine::Context context;
-    engine::BackendOptions options;
-    options.width = WIDTH;
-    options.height = HEIGHT;
-    engine::WindowBackend window(options);
-    if (!window.Open(context.screen)) return 1;
     {
-        engine::Renderer renderer;
-        context.screen.SetSize(WIDTH, HEIGHT);
-        auto target = std::make_shared<engine::RenderTarget>(WIDTH, HEIGHT);
-        renderer.SetOutputTarget(target);
-        context.loop.SetRenderer(&renderer);
+        engine::OffscreenView view(context, WIDTH, HEIGHT);
+        if (!view.Ok()) return 1;
         engine::Object::Create("Initialiser")->AddComponent<game::Tween>().Init(300, 30, 0, false);
 
         game::LevelContent levels = game::LoadLevelContent(CR_SOURCE_DIR "/content");
@@ -92,9 +81,7 @@ int main(int argc, char** argv) {
         eye->GetTransform().LookAt({0.0f, 1.0f, 0.0f});
         eye->AddComponent<engine::Camera>();
         for (int i = 0; i < 30; ++i) context.loop.RunFrame(1.0f / 60.0f);  // the parts rise into place
-        engine::Image image;
-        if (!renderer.ReadPixels(target, image) || !image.WritePng(argv[1], true)) return 1;
-        context.loop.SetRenderer(nullptr);
+        if (!view.WritePng(argv[1])) return 1;
     }
     std::cout << "wrote " << argv[1] << "\n";
     return 0;
