@@ -4,6 +4,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -18,11 +20,15 @@ namespace {
 using nlohmann::json;
 
 /// Writes `text` to `path` so that a reader sees either the old file or the whole new one.
-bool WriteAtomically(const std::filesystem::path& path, const std::string& text, std::string& error) {
-    std::error_code ec;
-    std::filesystem::create_directories(path.parent_path(), ec);
-    const std::filesystem::path temporary = path.string() + ".tmp";
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+bool WriteAtomically(const std::filesystem::path& path, const std::filesystem::path& temporary, const std::string& text,
+                     std::string& error) {
+    int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0 && errno == ENOENT) {
+        // The folder went away while the game ran: make it again rather than lose the changes.
+        std::error_code ec;
+        std::filesystem::create_directories(path.parent_path(), ec);
+        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    }
     if (fd < 0) {
         error = std::strerror(errno);
         return false;
@@ -52,6 +58,53 @@ bool WriteAtomically(const std::filesystem::path& path, const std::string& text,
     return true;
 }
 
+/// `text` as a JSON string, quoted and escaped; UTF-8 passes through.
+void AppendQuoted(std::string& out, std::string_view text) {
+    out += '"';
+    for (const char c : text) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(static_cast<unsigned char>(c)));
+            out += escaped;
+        } else {
+            out += c;
+        }
+    }
+    out += '"';
+}
+
+/// The file's text, written by hand into `out` (which keeps its capacity), as the reader expects it.
+void AppendDocument(std::string& out, const std::map<std::string, Preferences::Value>& entries) {
+    out += "{\n  \"entries\": {";
+    bool first = true;
+    for (const auto& [key, value] : entries) {
+        out += first ? "\n    " : ",\n    ";
+        first = false;
+        AppendQuoted(out, key);
+        char number[32];
+        if (const auto* integer = std::get_if<std::int32_t>(&value)) {
+            std::snprintf(number, sizeof number, "%d", *integer);
+            out += ": {\"type\": \"int\", \"value\": ";
+            out += number;
+        } else if (const auto* real = std::get_if<float>(&value)) {
+            // Nine significant digits give the float back exactly; JSON has no infinity or NaN.
+            if (std::isfinite(*real)) std::snprintf(number, sizeof number, "%.9g", static_cast<double>(*real));
+            else std::snprintf(number, sizeof number, "null");
+            out += ": {\"type\": \"float\", \"value\": ";
+            out += number;
+        } else {
+            out += ": {\"type\": \"string\", \"value\": ";
+            AppendQuoted(out, std::get<std::string>(value));
+        }
+        out += '}';
+    }
+    out += first ? "},\n" : "\n  },\n";
+    out += "  \"format\": \"cardboard-rover preferences\",\n  \"version\": 1\n}\n";
+}
+
 std::optional<Preferences::Value> ParseEntry(const json& entry) {
     if (!entry.is_object() || !entry.contains("type") || !entry.contains("value")) return std::nullopt;
     const json& type = entry["type"];
@@ -70,6 +123,7 @@ std::optional<Preferences::Value> ParseEntry(const json& entry) {
 
 void Preferences::Open(const std::filesystem::path& folder) {
     file_ = folder / FILE_NAME;
+    temporaryFile_ = file_.string() + ".tmp";
     entries_.clear();
     dirty_ = false;
     writeFailureReported_ = false;
@@ -169,19 +223,10 @@ void Preferences::Flush() {
     if (!dirty_) return;
     dirty_ = false;
     if (file_.empty()) return;
-    json entries = json::object();
-    for (const auto& [key, value] : entries_) {
-        if (const auto* number = std::get_if<std::int32_t>(&value)) {
-            entries[key] = {{"type", "int"}, {"value", *number}};
-        } else if (const auto* real = std::get_if<float>(&value)) {
-            entries[key] = {{"type", "float"}, {"value", *real}};
-        } else {
-            entries[key] = {{"type", "string"}, {"value", std::get<std::string>(value)}};
-        }
-    }
-    const json document = {{"format", "cardboard-rover preferences"}, {"version", 1}, {"entries", entries}};
+    text_.clear();
+    AppendDocument(text_, entries_);
     std::string error;
-    if (WriteAtomically(file_, document.dump(2) + "\n", error)) {
+    if (WriteAtomically(file_, temporaryFile_, text_, error)) {
         writeFailureReported_ = false;
     } else if (!writeFailureReported_) {
         writeFailureReported_ = true;

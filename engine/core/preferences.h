@@ -53,6 +53,10 @@ private:
     void Changed() { dirty_ = true; }
 
     std::filesystem::path file_;
+    /// Where a write goes before it replaces the file, and the text written: both kept, so that a save in
+    /// the middle of play allocates nothing once the text has reached its size.
+    std::filesystem::path temporaryFile_;
+    std::string text_;
     std::map<std::string, Value> entries_;
     bool dirty_ = false;
     bool writeFailureReported_ = false;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include <fstream>
 
 #include "engine/core/context.h"
@@ -22,6 +24,10 @@ TEST(Preferences, SurviveAFreshContextWithTheirTypes) {
         context.preferences.SetInt("coins", 25);
         context.preferences.SetFloat("volume", 0.3f);
         context.preferences.SetString("flag", "True");
+        // Values the file's text must escape or keep exactly.
+        context.preferences.SetString("quote \"and\" \\ back", "line\nbreak\ttab \"q\" \\ caf\u00e9");
+        context.preferences.SetFloat("third", 1.0f / 3.0f);
+        context.preferences.SetInt("lowest", INT32_MIN);
         context.loop.RunFrame(0.01f);
         EXPECT_FALSE(context.preferences.HasPendingChanges()) << "written by the end of the frame";
     }
@@ -30,6 +36,9 @@ TEST(Preferences, SurviveAFreshContextWithTheirTypes) {
     EXPECT_EQ(context.preferences.GetInt("coins"), 25);
     EXPECT_EQ(context.preferences.GetFloat("volume"), 0.3f);
     EXPECT_EQ(context.preferences.GetString("flag"), "True");
+    EXPECT_EQ(context.preferences.GetString("quote \"and\" \\ back"), "line\nbreak\ttab \"q\" \\ caf\u00e9");
+    EXPECT_EQ(context.preferences.GetFloat("third"), 1.0f / 3.0f);
+    EXPECT_EQ(context.preferences.GetInt("lowest"), INT32_MIN);
     EXPECT_FALSE(context.preferences.TryGetFloat("coins")) << "an int entry is not a float entry";
     EXPECT_EQ(context.preferences.GetFloat("coins", 7.0f), 7.0f);
     context.preferences.DeleteKey("coins");
