@@ -1,5 +1,8 @@
 #include "game/flow/flow_templates.h"
 
+#include <string>
+#include <vector>
+
 #include "engine/core/object.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/polygon_collider_2d.h"
@@ -8,6 +11,7 @@
 #include "game/flow/coin_behavior.h"
 #include "game/flow/delayed_object_disabler.h"
 #include "game/flow/finish_behavior.h"
+#include "game/flow/template_dressing.h"
 #include "game/level/physics_helper.h"
 #include "game/look/cardboard.h"
 #include "game/look/look_templates.h"
@@ -36,13 +40,23 @@ engine::Object* Burst(const char* name, const engine::ParticleSystem::Settings& 
     return burst;
 }
 
+/// One burst of particles flying off in the world and fading as they die: what sparks and confetti share.
+engine::ParticleSystem::Settings FadingBurst(std::vector<engine::ParticleSystem::Burst> bursts, float duration,
+                                             int maxParticles) {
+    engine::ParticleSystem::Settings burst;
+    burst.duration = duration;
+    burst.looping = false;
+    burst.playOnAwake = false;
+    burst.rateOverTime = 0.0f;
+    burst.bursts = std::move(bursts);
+    burst.maxParticles = maxParticles;
+    burst.simulationSpace = engine::ParticleSystem::SimulationSpace::World;
+    burst.colorOverLifetime = engine::Gradient::Blend(engine::Color::White(), engine::Color(1, 1, 1, 0));
+    return burst;
+}
+
 engine::ParticleSystem::Settings Sparks() {
-    engine::ParticleSystem::Settings sparks;
-    sparks.duration = 1.0f;
-    sparks.looping = false;
-    sparks.playOnAwake = false;
-    sparks.rateOverTime = 0.0f;
-    sparks.bursts = {{0.0f, 14}};
+    engine::ParticleSystem::Settings sparks = FadingBurst({{0.0f, 14}}, 1.0f, 32);
     sparks.startLifetime = {0.25f, 0.5f};
     sparks.startSpeed = {2.0f, 4.0f};
     sparks.startSize = {0.08f, 0.18f};
@@ -50,19 +64,11 @@ engine::ParticleSystem::Settings Sparks() {
     sparks.startColorAlt = engine::Color::FromBytes(255, 246, 190);
     sparks.shapeAngle = 180.0f;
     sparks.gravity = {0.0f, -6.0f, 0.0f};
-    sparks.maxParticles = 32;
-    sparks.simulationSpace = engine::ParticleSystem::SimulationSpace::World;
-    sparks.colorOverLifetime = engine::Gradient::Blend(engine::Color::White(), engine::Color(1, 1, 1, 0));
     return sparks;
 }
 
 engine::ParticleSystem::Settings Confetti() {
-    engine::ParticleSystem::Settings confetti;
-    confetti.duration = 2.0f;
-    confetti.looping = false;
-    confetti.playOnAwake = false;
-    confetti.rateOverTime = 0.0f;
-    confetti.bursts = {{0.0f, 90}, {0.15f, 60}};
+    engine::ParticleSystem::Settings confetti = FadingBurst({{0.0f, 90}, {0.15f, 60}}, 2.0f, 160);
     confetti.startLifetime = {1.2f, 2.0f};
     confetti.startSpeed = {5.0f, 9.0f};
     confetti.startSize = {0.12f, 0.22f};
@@ -70,9 +76,6 @@ engine::ParticleSystem::Settings Confetti() {
     confetti.startColorAlt = engine::Color::FromBytes(94, 190, 244);
     confetti.shapeAngle = 35.0f;
     confetti.gravity = {0.0f, -7.0f, 0.0f};
-    confetti.maxParticles = 160;
-    confetti.simulationSpace = engine::ParticleSystem::SimulationSpace::World;
-    confetti.colorOverLifetime = engine::Gradient::Blend(engine::Color::White(), engine::Color(1, 1, 1, 0));
     return confetti;
 }
 
@@ -89,34 +92,20 @@ void RegisterFlowTemplates(engine::Templates& templates, const GroundRenderer::S
         return cardboard;
     });
 
-    const std::string coinName(look::COIN_TEMPLATE);
-    const engine::Template coinModel = templates.Get(coinName);
-    templates.Register(coinName, [coinModel] {
-        engine::Object* coin = coinModel.Instantiate();
-        if (!coin) return coin;
-        auto& trigger = coin->AddComponent<engine::BoxCollider2D>();
+    DressTemplate(templates, std::string(look::COIN_TEMPLATE), [](engine::Object& coin) {
+        auto& trigger = coin.AddComponent<engine::BoxCollider2D>();
         trigger.SetSize({COIN_TRIGGER_SIZE, COIN_TRIGGER_SIZE});
         trigger.SetTrigger(true);
         // Around the disc, which floats above the coin's origin on the track's surface.
-        if (const engine::Transform* visuals = coin->GetTransform().Find(CoinBehavior::VISUALS_CHILD)) {
+        if (const engine::Transform* visuals = coin.GetTransform().Find(CoinBehavior::VISUALS_CHILD)) {
             trigger.SetOffset({visuals->LocalPosition().x, visuals->LocalPosition().y});
         }
-        coin->AddComponent<CoinBehavior>();
-        return coin;
+        coin.AddComponent<CoinBehavior>();
     });
 
-    const std::string finishName(look::FINISH_TEMPLATE);
-    const engine::Template finishModel = templates.Get(finishName);
-    templates.Register(finishName, [finishModel] {
-        engine::Object* finish = finishModel.Instantiate();
-        if (!finish) return finish;
-        auto& trigger = finish->AddComponent<engine::BoxCollider2D>();
-        trigger.SetSize({FINISH_TRIGGER_WIDTH, FINISH_TRIGGER_HEIGHT});
-        trigger.SetOffset({0.0f, FINISH_TRIGGER_HEIGHT * 0.5f});
-        trigger.SetTrigger(true);
-        auto& behaviour = finish->AddComponent<FinishBehavior>();
-        if (engine::Transform* point = finish->GetTransform().Find("Finish Point")) behaviour.finishPoint = &point->GetObject();
-        return finish;
+    DressTemplate(templates, std::string(look::FINISH_TEMPLATE), [](engine::Object& finish) {
+        AddStandingTrigger(finish, {FINISH_TRIGGER_WIDTH, FINISH_TRIGGER_HEIGHT});
+        finish.AddComponent<FinishBehavior>().finishPoint = Child(finish, "Finish Point");
     });
 
     templates.Register(COIN_PICK_UP_PARTICLE_TEMPLATE, [] { return Burst(COIN_PICK_UP_PARTICLE_TEMPLATE, Sparks(), 0.6f); });

@@ -12,6 +12,7 @@
 #include "game/flow/bedside_drawer_behavior.h"
 #include "game/flow/cup_pyramid_behavior.h"
 #include "game/flow/road_block_behavior.h"
+#include "game/flow/template_dressing.h"
 
 namespace game {
 
@@ -41,46 +42,22 @@ engine::Rigidbody3D& MakeLoose(engine::Object& piece, float mass) {
     return body;
 }
 
-engine::Collider2D& AddTrigger(engine::Object& prop, const engine::Vec2& size) {
-    auto& trigger = prop.AddComponent<engine::BoxCollider2D>();
-    trigger.SetSize(size);
-    trigger.SetOffset({0.0f, size.y * 0.5f});
-    trigger.SetTrigger(true);
-    return trigger;
-}
-
-engine::Object* Child(engine::Object& root, const char* name) {
-    engine::Transform* found = root.GetTransform().Find(name);
-    return found ? &found->GetObject() : nullptr;
-}
-
-/// Wraps the model registered under `name` with `dress`, which gives the copy its workings.
-template <typename Dress>
-void Wrap(engine::Templates& templates, const std::string& name, Dress dress) {
-    const engine::Template model = templates.Get(name);
-    templates.Register(name, [model, dress] {
-        engine::Object* prop = model.Instantiate();
-        if (prop) dress(*prop);
-        return prop;
-    });
-}
-
 }  // namespace
 
 void RegisterPropTemplates(engine::Templates& templates, const LevelDatabase& levels, const PropTuning& tuning) {
     for (const Prop& prop : levels.prop) {
         switch (prop.type) {
             case Item::CupPyramid:
-                Wrap(templates, prop.templateName, [tuning](engine::Object& pyramid) {
+                DressTemplate(templates, prop.templateName, [tuning](engine::Object& pyramid) {
                     auto& behaviour = pyramid.AddComponent<CupPyramidBehavior>();
                     for (engine::Transform* cup : pyramid.GetTransform().Children()) {
                         behaviour.cups.emplace_back(&MakeLoose(cup->GetObject(), tuning.cupMass));
                     }
-                    behaviour.trigger = &AddTrigger(pyramid, tuning.cupPyramidTrigger);
+                    behaviour.trigger = &AddStandingTrigger(pyramid, tuning.cupPyramidTrigger);
                 });
                 break;
             case Item::RoadBlock:
-                Wrap(templates, prop.templateName, [tuning](engine::Object& block) {
+                DressTemplate(templates, prop.templateName, [tuning](engine::Object& block) {
                     auto& behaviour = block.AddComponent<RoadBlockBehavior>();
                     if (engine::Object* intact = Child(block, "Visuals")) behaviour.visuals.emplace_back(intact);
                     for (const char* name : {"Leg L", "Leg R", "Board L", "Board R"}) {
@@ -91,11 +68,11 @@ void RegisterPropTemplates(engine::Templates& templates, const LevelDatabase& le
                         // The half boards take the whole board's place once it is hit.
                         if (std::string_view(name).starts_with("Board")) behaviour.partsToHide.emplace_back(&body);
                     }
-                    behaviour.trigger = &AddTrigger(block, tuning.roadBlockTrigger);
+                    behaviour.trigger = &AddStandingTrigger(block, tuning.roadBlockTrigger);
                 });
                 break;
             case Item::BadsideDrawer:
-                Wrap(templates, prop.templateName, [tuning](engine::Object& drawer) {
+                DressTemplate(templates, prop.templateName, [tuning](engine::Object& drawer) {
                     auto& behaviour = drawer.AddComponent<BedsideDrawerBehavior>();
                     behaviour.upperShelf = Child(drawer, "upperShelf");
                     behaviour.lowerShelf = Child(drawer, "lowerShelf");
