@@ -10,14 +10,11 @@ namespace game {
 
 namespace {
 
-engine::Vec2 Normalised(const engine::Vec2& v) {
+/// The direction of `v`, or nothing for a zero vector (where glm would give NaN).
+template <typename Vector>
+Vector Normalised(const Vector& v) {
     const float length = glm::length(v);
-    return length > 0.0f ? v / length : engine::Vec2(0.0f);
-}
-
-engine::Vec3 Normalised(const engine::Vec3& v) {
-    const float length = glm::length(v);
-    return length > 0.0f ? v / length : engine::Vec3(0.0f);
+    return length > 0.0f ? v / length : Vector(0.0f);
 }
 
 }  // namespace

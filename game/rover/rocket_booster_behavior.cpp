@@ -1,8 +1,8 @@
 #include "game/rover/rocket_booster_behavior.h"
 
 #include "engine/core/object.h"
+#include "engine/render/particle_system.h"
 #include "game/core/tween.h"
-#include "game/rover/rocket_exhaust.h"
 #include "game/rover/rover_behavior.h"
 
 namespace game {
@@ -50,9 +50,9 @@ void RocketBoosterBehavior::OnDisable() {
 void RocketBoosterBehavior::SetExhaust(bool playing) {
     if (!trailParticle) return;
     if (playing) {
-        PlayExhaust(*trailParticle);
+        trailParticle->Play();
     } else {
-        StopExhaust(*trailParticle);
+        trailParticle->Stop(false);
     }
 }
 

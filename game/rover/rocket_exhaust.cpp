@@ -1,7 +1,5 @@
 #include "game/rover/rocket_exhaust.h"
 
-#include <vector>
-
 #include "engine/core/object.h"
 #include "engine/render/particle_system.h"
 
@@ -32,27 +30,12 @@ engine::ParticleSystem::Settings ExhaustSettings() {
     return settings;
 }
 
-template <typename Action>
-void ForEachSystem(engine::ParticleSystem& exhaust, Action action) {
-    std::vector<engine::ParticleSystem*> systems;
-    exhaust.GetObject().GetComponentsInChildren(systems, true);
-    for (engine::ParticleSystem* system : systems) action(*system);
-}
-
 }  // namespace
 
 engine::Ref<engine::ParticleSystem> AddRocketExhaust(engine::Object& parent, const engine::Vec3& position) {
     engine::Object* exhaust = engine::Object::Create("Exhaust", &parent);
     exhaust->GetTransform().SetLocalPosition(position);
     return &exhaust->AddComponent<engine::ParticleSystem>(ExhaustSettings());
-}
-
-void PlayExhaust(engine::ParticleSystem& exhaust) {
-    ForEachSystem(exhaust, [](engine::ParticleSystem& system) { system.Play(); });
-}
-
-void StopExhaust(engine::ParticleSystem& exhaust) {
-    ForEachSystem(exhaust, [](engine::ParticleSystem& system) { system.Stop(false); });
 }
 
 }  // namespace game

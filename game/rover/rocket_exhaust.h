@@ -1,6 +1,6 @@
 #pragma once
-/// The rocket's exhaust: the flames and smoke that burn while the rocket fires, made and driven here so the
-/// rocket's behaviour and template only start and stop it.
+/// The rocket's exhaust: the flames that burn while the rocket fires. The rocket starts and stops it (Play,
+/// Stop) as it burns.
 
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
@@ -14,9 +14,5 @@ namespace game {
 
 /// A child of `parent` at `position` with the exhaust's particle system, not playing, flames along +x.
 engine::Ref<engine::ParticleSystem> AddRocketExhaust(engine::Object& parent, const engine::Vec3& position);
-/// Starts the exhaust and the systems on its children.
-void PlayExhaust(engine::ParticleSystem& exhaust);
-/// Stops the exhaust and the systems on its children emitting; what they emitted lives on.
-void StopExhaust(engine::ParticleSystem& exhaust);
 
 }  // namespace game
