@@ -11,6 +11,8 @@ namespace bench_support {
 
 namespace {
 
+std::string pngFile;
+
 double Seconds() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
@@ -21,8 +23,7 @@ OffscreenFrames::OffscreenFrames(engine::Context& context, int width, int height
     context.log.SetEchoToStderr(false);
 }
 
-void OffscreenFrames::Measure(benchmark::State& state, const std::function<void()>& frame,
-                              const std::string& pngFile) {
+void OffscreenFrames::Measure(benchmark::State& state, const std::function<void()>& frame) {
     double prepare = 0.0, outsideGl = 0.0;
     int drawCalls = 0;
     const std::uint64_t allocationsBefore = AllocationCount();
@@ -40,14 +41,19 @@ void OffscreenFrames::Measure(benchmark::State& state, const std::function<void(
     state.counters["prepare_ms"] = 1000.0 * prepare / iterations;
     state.counters["frame_cpu_ms"] = 1000.0 * outsideGl / iterations;
     state.counters["draw_calls"] = drawCalls;
-    if (!pngFile.empty()) view_.WritePng(pngFile);
+    if (!PngFile().empty()) view_.WritePng(PngFile());
 }
 
-std::string PngArgument(int argc, char** argv) {
+const std::string& PngFile() { return pngFile; }
+
+int RunDrawingBenchmarks(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
-        if (std::strncmp(argv[i], "--png=", 6) == 0) return argv[i] + 6;
+        if (std::strncmp(argv[i], "--png=", 6) == 0) pngFile = argv[i] + 6;
     }
-    return {};
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
 }
 
 }  // namespace bench_support

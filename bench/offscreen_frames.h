@@ -26,14 +26,16 @@ public:
     bool Ok() const { return view_.Ok(); }
 
     /// Runs `frame` once per iteration (and glFinish, so the picture is counted, not just its submission),
-    /// then writes the counters; with `pngFile` set, writes the last frame there.
-    void Measure(benchmark::State& state, const std::function<void()>& frame, const std::string& pngFile);
+    /// then writes the counters; with a `--png=FILE` argument, writes the last frame there.
+    void Measure(benchmark::State& state, const std::function<void()>& frame);
 
 private:
     engine::OffscreenView view_;
 };
 
-/// The value of a `--png=FILE` argument, or empty.
-std::string PngArgument(int argc, char** argv);
+/// The main of a drawing benchmark: keeps a `--png=FILE` argument for PngFile(), then runs the benchmarks.
+int RunDrawingBenchmarks(int argc, char** argv);
+/// The file the benchmark's last picture goes to (`--png=FILE`), or empty.
+const std::string& PngFile();
 
 }  // namespace bench_support

@@ -29,7 +29,6 @@ using engine::Vec3;
 
 constexpr int WIDTH = 1080;
 constexpr int HEIGHT = 1920;
-std::string pngFile;
 
 /// Brown board with darker corrugation ridges.
 std::shared_ptr<engine::Texture> CardboardTexture() {
@@ -132,16 +131,10 @@ void BM_RenderFrame(benchmark::State& state) {
     };
     // Warm: uploads, programs, and two seconds for the sparks (and so the streamed buffers) to peak.
     for (int i = 0; i < 120; ++i) frame();
-    frames.Measure(state, frame, pngFile);
+    frames.Measure(state, frame);
 }
 BENCHMARK(BM_RenderFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    pngFile = bench_support::PngArgument(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return bench_support::RunDrawingBenchmarks(argc, argv); }

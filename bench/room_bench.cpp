@@ -18,7 +18,6 @@ namespace {
 
 constexpr int WIDTH = 1080;
 constexpr int HEIGHT = 1920;
-std::string pngFile;
 
 void BM_GameSceneFrame(benchmark::State& state) {
     const std::filesystem::path data = std::filesystem::temp_directory_path() / "cardboard-rover-room-bench";
@@ -42,7 +41,7 @@ void BM_GameSceneFrame(benchmark::State& state) {
             auto frame = [&] { context.loop.RunFrame(1.0f / 60.0f); };
             // Start-up, the loader's fade into the game scene, uploads and programs.
             for (int i = 0; i < 240; ++i) frame();
-            frames.Measure(state, frame, pngFile);
+            frames.Measure(state, frame);
         }
     }
     std::filesystem::remove_all(data);
@@ -51,10 +50,4 @@ BENCHMARK(BM_GameSceneFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    pngFile = bench_support::PngArgument(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return bench_support::RunDrawingBenchmarks(argc, argv); }
