@@ -8,7 +8,7 @@
 #include "game/flow/game_controller.h"
 #include "game/level/physics_helper.h"
 #include "game/rover/rover_behavior.h"
-#include "tests/game/flow/published_settings.h"
+#include "tests/game/core/published_settings.h"
 #include "tests/game/flow/flow_fixture.h"
 
 namespace {
@@ -46,7 +46,7 @@ TEST_F(CoinBehaviorTest, InitPutsTheCoinAtItsPlaceAtFullSize) {
 }
 
 TEST_F(CoinBehaviorTest, TheRoverPicksACoinUpOnceAndThePaymentComesBeforeTheShrinkEnds) {
-    flow_testing::PublishGameSettings();
+    prefs_testing::PublishGameSettings();
     engine::Object::Create("Tween")->AddComponent<game::Tween>().Init(20, 20, 0, false);
     game::CoinBehavior* coin = game::LevelController::GetPoolsHandler()->GetCoin();
     coin->Init({0.0f, 0.0f, 0.0f}, 0.0f);

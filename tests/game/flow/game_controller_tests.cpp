@@ -20,7 +20,7 @@
 #include "game/rover/rover_behavior.h"
 #include "game/view/camera_aspect_setuper.h"
 #include "game/view/camera_controller.h"
-#include "published_settings.h"
+#include "tests/game/core/published_settings.h"
 
 namespace flow_testing {
 namespace {
@@ -75,7 +75,7 @@ protected:
     static constexpr int LEVELS = 3;
 
     GameControllerTest() {
-        PublishGameSettings();
+        prefs_testing::PublishGameSettings();
         engine::Object::Create("Initialiser")->AddComponent<game::Tween>().Init(50, 10, 0, false);
         game::CameraAspectSetuper::AspectRatioSettings pose;
         pose.startPosition = {0.0f, 1.0f, -9.0f};

@@ -12,6 +12,7 @@
 #include "game/core/prefs_settings.h"
 #include "game/core/serializer.h"
 #include "tests/support/temp_folder.h"
+#include "tests/game/core/published_settings.h"
 
 namespace game {
 namespace {
@@ -21,19 +22,6 @@ using Key = PrefsSettings::Key;
 
 constexpr std::int32_t PRICE = 300;
 constexpr std::int32_t COMING_SOON_ID = 100;
-
-void PublishSettings() {
-    auto prefs = std::make_shared<PrefsSettings>();
-    using Type = PrefsSettings::FieldType;
-    prefs->settings.settingInfos = {{Key::Vibration, Type::Bool, 0},
-                                    {Key::Volume, Type::Float, 0},
-                                    {Key::Coins, Type::Int, 0},
-                                    {Key::CurrentLevelNumber, Type::Int, 1}};
-    prefs->settings.boolSettings = {{true, true}};
-    prefs->settings.floatSettings = {{1.0f, 1.0f}};
-    prefs->settings.intSettings = {{0, 0}, {1, 1}};
-    prefs->Init();
-}
 
 /// Skins 1..skins (those in `defaults` are defaults), half on each page, then a placeholder on page 2.
 std::shared_ptr<StoreDatabase> Catalogue(int skins, std::set<std::int32_t> defaults) {
@@ -59,7 +47,7 @@ protected:
     struct Run {
         explicit Run(const fs::path& data) {
             engine::GetPaths().dataFolder = data;
-            PublishSettings();
+            prefs_testing::PublishGameSettings();
         }
         StoreController& Start(std::shared_ptr<StoreDatabase> database) {
             return engine::Object::Create("Store")->AddComponent<StoreController>(std::move(database));

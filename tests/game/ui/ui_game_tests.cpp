@@ -16,7 +16,7 @@
 #include "game/ui/ui_game_layout.h"
 #include "game/ui/ui_game_screens.h"
 #include "tests/game/core/tween_fixture.h"
-#include "tests/game/flow/published_settings.h"
+#include "tests/game/core/published_settings.h"
 
 namespace game {
 namespace {
@@ -36,7 +36,7 @@ class UIGameTest : public TweenFixture {
 protected:
     void SetUp() override {
         TweenFixture::SetUp();
-        flow_testing::PublishGameSettings();
+        prefs_testing::PublishGameSettings();
         engine::Object* root = engine::Object::Create("UI");
         root->SetActive(false);
         root->AddComponent<engine::Canvas>();

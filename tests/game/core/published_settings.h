@@ -5,7 +5,7 @@
 
 #include "game/core/prefs_settings.h"
 
-namespace flow_testing {
+namespace prefs_testing {
 
 inline void PublishGameSettings() {
     using Key = game::PrefsSettings::Key;
@@ -21,4 +21,4 @@ inline void PublishGameSettings() {
     prefs->Init();
 }
 
-}  // namespace flow_testing
+}  // namespace prefs_testing
