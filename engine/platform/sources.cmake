@@ -5,6 +5,7 @@ target_sources(engine PRIVATE
   platform/headless_backend.cpp
   platform/offscreen_view.cpp
   platform/sdl_input.cpp
+  platform/system_browser.cpp
   platform/window_backend.cpp
 )
 target_link_libraries(engine PUBLIC SDL2::SDL2 PkgConfig::EPOXY PRIVATE cr_stb)

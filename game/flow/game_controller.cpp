@@ -27,15 +27,9 @@ GameScreens& Screens() {
     return *controller->screens;
 }
 
-GameAds& Ads() {
-    GameController* controller = GameController::Instance();
-    if (!controller || !controller->ads) throw std::logic_error("[GameController] no ads port is plugged in");
-    return *controller->ads;
-}
-
 void OfferInterstitial() {
-    Ads().RequestInterstitial();
-    Ads().ShowInterstitial();
+    GameController::Ads().RequestInterstitial();
+    GameController::Ads().ShowInterstitial();
 }
 
 }  // namespace
@@ -49,6 +43,12 @@ GameController::GameController(std::shared_ptr<const game::LevelDatabase> databa
 
 GameController* GameController::Instance() {
     return instance.Get().Get();
+}
+
+GameAds& GameController::Ads() {
+    GameController* controller = Instance();
+    if (!controller || !controller->ads) throw std::logic_error("[GameController] no ads port is plugged in");
+    return *controller->ads;
 }
 
 GameController& GameController::Current() {

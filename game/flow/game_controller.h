@@ -48,6 +48,8 @@ public:
     static GameController* Instance();
     static const game::LevelDatabase* GetLevelDatabase();
     static engine::Object* FinishConfetti();
+    /// The ads port of the scene's controller (throws std::logic_error when there is no controller).
+    static GameAds& Ads();
 
     static int CurrentLevelNumber();
     static void SetCurrentLevelNumber(int value);

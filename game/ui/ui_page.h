@@ -14,6 +14,7 @@
 
 #include "engine/core/behaviour.h"
 #include "engine/core/ref.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "game/core/tween_case.h"
 
@@ -23,6 +24,12 @@ class UIPage : public engine::Behaviour {
 public:
     bool IsPageDisplayed() const { return isPageDisplayed; }
     engine::Canvas* Canvas() const { return canvas.Get(); }
+
+    /// The keyboard's way onto the page for a desktop player: Space and Enter press `mainButton` (play,
+    /// launch, continue), Escape presses `backButton` (back or close). Pages set the ones they have; an
+    /// unset one leaves the key to nothing.
+    engine::Ref<engine::Button> mainButton;
+    engine::Ref<engine::Button> backButton;
 
     /// Stores the page's own canvas; every page calls this first from its own Init.
     virtual void Init();

@@ -2,5 +2,6 @@ cr_add_test_suite(platform_tests
   SOURCES
     platform_headless_tests.cpp
     platform_sdl_input_tests.cpp
+    platform_system_browser_tests.cpp
     platform_window_tests.cpp
   LIBS engine cr_stb)
