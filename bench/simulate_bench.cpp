@@ -3,8 +3,10 @@
 //   launch and the run to the finish. "real_time_multiple" is the run's simulated seconds (launch to finish)
 //   per wall-clock second of the whole thing, start-up included, so it understates the run alone.
 // - BM_RunFrame: one frame of level 1's run once warm (the rover driving, coins spinning and being picked
-//   up, the camera following): wall time, "real_time_multiple" and heap allocations per frame (frames in
-//   which a coin is picked up allocate: the preferences file is written, the coin's shrink and sound start).
+//   up, the camera following): wall time, "real_time_multiple" and heap allocations per frame. Paying a
+//   coin allocates nothing (the coin keeps its pop, the sound takes a pooled source, the burst's disabler
+//   reuses an ended routine's frame). A fresh profile's first coin adds one preferences entry (a key is
+//   stored the first time it is written); in level 1 that coin falls in the warm-up frames.
 #include <chrono>
 #include <filesystem>
 #include <variant>
@@ -19,12 +21,17 @@
 
 namespace {
 
+const std::filesystem::path CONTENT = std::filesystem::path(CR_SOURCE_DIR) / "content";
+
+game::Solution RecordedSolution(const char* file) {
+    engine::ContentFile content = engine::ContentFile::Load(CONTENT / "solutions" / file);
+    return game::ReadSolution(content);
+}
+
 void BM_SimulateLevelRun(benchmark::State& state) {
-    const std::filesystem::path content = std::filesystem::path(CR_SOURCE_DIR) / "content";
-    engine::ContentFile file = engine::ContentFile::Load(content / "solutions" / "level-03.json");
     game::SimulationRequest request;
-    request.contentFolder = content;
-    request.solution = game::ReadSolution(file);
+    request.contentFolder = CONTENT;
+    request.solution = RecordedSolution("level-03.json");
     request.level = request.solution.level;
     double simulated = 0.0, wall = 0.0;
     for (auto _ : state) {
@@ -43,10 +50,8 @@ void BM_SimulateLevelRun(benchmark::State& state) {
 BENCHMARK(BM_SimulateLevelRun)->Unit(benchmark::kMillisecond);
 
 void BM_RunFrame(benchmark::State& state) {
-    const std::filesystem::path content = std::filesystem::path(CR_SOURCE_DIR) / "content";
-    game::Solution solution;
-    solution.placements = {{"wheel", 0}, {"wheel", 1}};
-    game::HeadlessGame game(content, 1, 0);
+    const game::Solution solution = RecordedSolution("level-01.json");
+    game::HeadlessGame game(CONTENT, solution.level, 0);
     if (!game.Problems().empty() || !game::DropParts(solution, game).empty()) {
         state.SkipWithError("level 1's build phase did not start");
         return;

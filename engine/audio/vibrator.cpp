@@ -28,6 +28,7 @@ Vibrator::~Vibrator() {
 }
 
 SDL_GameController* Vibrator::FindGamepad() {
+    if (!usesGamepads_) return nullptr;
     if (!subsystemOpen_) {
         if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) return nullptr;
         subsystemOpen_ = true;

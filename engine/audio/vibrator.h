@@ -33,6 +33,10 @@ public:
     /// Stops any rumble and pattern.
     void Cancel();
 
+    /// Off: no gamepad is looked for (SDL's game controller support is not even started), so requests are
+    /// only counted. A headless run has nobody holding a gamepad, and starting that support costs milliseconds.
+    void SetUsesGamepads(bool uses) { usesGamepads_ = uses; }
+
     /// Vibrate requests so far, whether or not a gamepad took them: what the game asked of the vibrator.
     int Requests() const { return requests_; }
 
@@ -43,6 +47,7 @@ private:
 
     _SDL_GameController* gamepad_ = nullptr;
     bool subsystemOpen_ = false;
+    bool usesGamepads_ = true;
     int requests_ = 0;
     std::thread patternThread_;
     std::mutex patternMutex_;

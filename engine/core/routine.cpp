@@ -1,11 +1,79 @@
 #include "engine/core/routine.h"
 
+#include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <new>
 
 #include "engine/core/context.h"
 
 namespace engine {
+
+namespace {
+
+/// Frames of ended routines, kept by size for the next routine that needs one: the same few routines
+/// start again and again (every coin handed out spins, every burst switches itself off), so after the
+/// first of each a start costs no allocation. Frames are rounded up to a grain so a kept frame fits any
+/// routine of its class; a rare large frame goes straight to the heap and back.
+class FramePool {
+public:
+    static constexpr std::size_t GRAIN = 64;
+    static constexpr std::size_t LARGEST = 2048;
+
+    ~FramePool() {
+        for (FreeFrame*& head : free_) {
+            while (FreeFrame* frame = head) {
+                head = frame->next;
+                ::operator delete(frame);
+            }
+        }
+        gone_ = true;
+    }
+
+    static void* Take(std::size_t size) {
+        if (size > LARGEST || gone_) return ::operator new(size);
+        FreeFrame*& head = pool_.free_[Class(size)];
+        if (FreeFrame* frame = head) {
+            head = frame->next;
+            return frame;
+        }
+        return ::operator new((Class(size) + 1) * GRAIN);
+    }
+
+    static void Give(void* memory, std::size_t size) {
+        // A routine that outlives its thread's pool (one held by a static) is simply freed.
+        if (size > LARGEST || gone_) {
+            ::operator delete(memory);
+            return;
+        }
+        FreeFrame*& head = pool_.free_[Class(size)];
+        head = new (memory) FreeFrame{head};
+    }
+
+private:
+    struct FreeFrame {
+        FreeFrame* next;
+    };
+
+    static std::size_t Class(std::size_t size) { return (size - 1) / GRAIN; }
+
+    std::array<FreeFrame*, LARGEST / GRAIN> free_{};
+    static thread_local FramePool pool_;
+    static thread_local bool gone_;
+};
+
+thread_local FramePool FramePool::pool_;
+thread_local bool FramePool::gone_ = false;
+
+}  // namespace
+
+void* Routine::promise_type::operator new(std::size_t size) {
+    return FramePool::Take(size);
+}
+
+void Routine::promise_type::operator delete(void* frame, std::size_t size) {
+    FramePool::Give(frame, size);
+}
 
 void Routine::promise_type::unhandled_exception() {
     std::fputs("fatal: exception escaped a routine\n", stderr);

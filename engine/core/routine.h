@@ -11,9 +11,11 @@
 ///
 /// A routine runs at once up to its first wait. Waits: NextFrame (resume next frame), WaitForSeconds
 /// (scaled time), WaitForSecondsRealtime (unscaled time), WaitUntil (a condition checked every frame).
-/// Starting a routine allocates its frame; resuming one allocates nothing.
+/// Resuming a routine allocates nothing, and neither does starting one once a routine of about the same
+/// size has ended on this thread: ended frames are kept for the next (see routine.cpp).
 
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <utility>
@@ -41,6 +43,9 @@ public:
         WaitKind waitKind = WaitKind::None;
         double resumeAt = 0.0;
         std::function<bool()> condition;
+
+        static void* operator new(std::size_t size);
+        static void operator delete(void* frame, std::size_t size);
 
         Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }

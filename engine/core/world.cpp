@@ -75,6 +75,7 @@ Object* World::Find(std::string_view name) const {
 }
 
 void World::OnParentChanged(Object& object, Object* oldParent) {
+    ++parentChanges_;
     const bool isRoot = object.Parent() == nullptr;
     if (oldParent && isRoot) roots_.push_back(&object);
     if (!oldParent && !isRoot) std::erase(roots_, &object);
@@ -128,6 +129,10 @@ void World::RunCreationCallIns(Behaviour& behaviour) {
     if (!behaviour.created_) {
         behaviour.created_ = true;
         behaviour.sequence_ = nextSequence_++;
+        if (behaviour.ticks_ != TickNone) {
+            ++tickingBehaviours_;
+            MakeRoomInTicks();
+        }
         behaviour.OnCreate();
     }
     if (behaviour.enabled_ && !behaviour.live_ && !behaviour.destroyRequested_ &&
@@ -184,6 +189,14 @@ void World::EndBuild() {
 }
 
 // ---- ticks ---------------------------------------------------------------------------------------
+
+void World::MakeRoomInTicks() {
+    // A tick list holds no more than the ticking behaviours there are, so switching pooled objects on in
+    // play never grows one; the lists grow (doubling) as behaviours are made.
+    for (auto* list : {&update_, &physics_, &late_, &tickAdds_}) {
+        if (list->capacity() < tickingBehaviours_) list->reserve(std::max(tickingBehaviours_, 2 * list->capacity()));
+    }
+}
 
 void World::MergeTickAdds() {
     if (ticksHaveHoles_) {
@@ -337,16 +350,19 @@ void World::EndFrame() {
     }
 }
 
+void World::RunDestroyCallIns(Behaviour& behaviour) {
+    StopRoutines(behaviour);
+    if (behaviour.live_) DisableNow(behaviour);
+    if (behaviour.created_) {
+        behaviour.created_ = false;
+        if (behaviour.ticks_ != TickNone) --tickingBehaviours_;
+        behaviour.OnDestroy();
+    }
+}
+
 void World::RunDestroyCallIns(Object& object) {
     for (std::size_t i = 0; i < object.components_.size(); ++i) {
-        auto* behaviour = dynamic_cast<Behaviour*>(object.components_[i].get());
-        if (!behaviour) continue;
-        StopRoutines(*behaviour);
-        if (behaviour->live_) DisableNow(*behaviour);
-        if (behaviour->created_) {
-            behaviour->created_ = false;
-            behaviour->OnDestroy();
-        }
+        if (auto* behaviour = dynamic_cast<Behaviour*>(object.components_[i].get())) RunDestroyCallIns(*behaviour);
     }
     for (std::size_t i = 0; i < object.transform_.children_.size(); ++i) {
         RunDestroyCallIns(object.transform_.children_[i]->GetObject());
@@ -377,14 +393,7 @@ void World::DestroyNow(Object& object) {
 }
 
 void World::DestroyComponentNow(Component& component) {
-    if (auto* behaviour = dynamic_cast<Behaviour*>(&component)) {
-        StopRoutines(*behaviour);
-        if (behaviour->live_) DisableNow(*behaviour);
-        if (behaviour->created_) {
-            behaviour->created_ = false;
-            behaviour->OnDestroy();
-        }
-    }
+    if (auto* behaviour = dynamic_cast<Behaviour*>(&component)) RunDestroyCallIns(*behaviour);
     ReleaseSlot(component.Slot());
     std::erase_if(component.object_->components_, [&](const auto& owned) { return owned.get() == &component; });
 }

@@ -42,6 +42,9 @@ public:
     Object* Find(std::string_view name) const;
     /// Every live object count (for tests and soak checks).
     int ObjectCount() const { return objectCount_; }
+    /// Re-parents so far: caches of who sits under whom (the physics worlds' owning bodies) are good until
+    /// this changes. Objects made under a parent do not count; they are new to every cache.
+    std::uint64_t ParentChanges() const { return parentChanges_; }
 
     /// While a build is open, behaviours added to objects wait for the outermost EndBuild to be created.
     void BeginBuild();
@@ -96,11 +99,13 @@ private:
     void RunCreationCallIns(Behaviour& behaviour);
     void EnableNow(Behaviour& behaviour);
     void DisableNow(Behaviour& behaviour);
+    void MakeRoomInTicks();
     void MergeTickAdds();
     void RemoveFromTicks(Behaviour& behaviour);
     template <typename CallIn>
     void RunTick(std::vector<Behaviour*>& list, CallIn callIn);
     void DestroyNow(Object& object);
+    void RunDestroyCallIns(Behaviour& behaviour);
     void RunDestroyCallIns(Object& object);
     void FreeObject(Object& object);
     void DestroyComponentNow(Component& component);
@@ -113,6 +118,7 @@ private:
     std::vector<Behaviour*> update_, physics_, late_;
     std::vector<Behaviour*> tickAdds_;  // enabled since the lists were last merged
     bool ticksHaveHoles_ = false;
+    std::size_t tickingBehaviours_ = 0;  // created and not yet destroyed, with a tick: the most a list holds
     std::vector<Object*> destroyQueue_;
     std::vector<Component*> componentDestroyQueue_;
     std::vector<RoutineEntry> routines_;
@@ -123,6 +129,7 @@ private:
     std::vector<std::size_t> buildStarts_;  // where each running outermost build begins in builtBehaviours_
     std::uint64_t nextSequence_ = 1;
     int objectCount_ = 0;
+    std::uint64_t parentChanges_ = 0;
     bool shuttingDown_ = false;
 };
 

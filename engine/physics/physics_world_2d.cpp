@@ -18,6 +18,10 @@ PhysicsWorld2D::Impl::Impl() : world(b2Vec2(0.0f, -9.81f)) {
     world.SetContactListener(this);
     world.SetContactFilter(this);
     world.SetDestructionListener(this);
+    // Room for the triggers a scene touches at once, so the first entries of a run do not grow the lists.
+    pairs.reserve(TRIGGER_ROOM);
+    entries.reserve(TRIGGER_ROOM);
+    delivering.reserve(TRIGGER_ROOM);
 }
 
 PhysicsWorld2D::PhysicsWorld2D() : impl_(std::make_unique<Impl>()), loop_(Context::Current().loop) {

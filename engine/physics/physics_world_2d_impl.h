@@ -25,6 +25,8 @@ inline Vec2 FromB2(const b2Vec2& v) {
 }
 
 struct PhysicsWorld2D::Impl : b2ContactListener, b2ContactFilter, b2DestructionListener {
+    static constexpr std::size_t TRIGGER_ROOM = 64;
+
     Impl();
 
     // Box2D callbacks: bookkeeping only, never game code.
@@ -63,6 +65,7 @@ struct PhysicsWorld2D::Impl : b2ContactListener, b2ContactFilter, b2DestructionL
     std::vector<Collider2D*> colliders;
     std::vector<WheelJoint2D*> joints;
     bool attachmentsDirty = false;
+    std::uint64_t seenParentChanges = 0;
     std::uint64_t nextSequence = 0;
     std::vector<TouchingPair> pairs;
     std::vector<Entry> entries;

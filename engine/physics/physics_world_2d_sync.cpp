@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/context.h"
 #include "engine/core/object.h"
 #include "engine/physics/physics_world_2d_impl.h"
 #include "engine/physics/rigidbody_2d.h"
@@ -73,8 +74,12 @@ void PhysicsWorld2D::Impl::PushTransforms() {
         body->body_->SetTransform(b2Vec2(position.x, position.y), PlaneAngle(transform));
         body->body_->SetAwake(true);
     }
-    if (attachmentsDirty) {
+    // A collider's owning body changes only when bodies come or go or something is re-parented; the
+    // look-up walks the parents component by component, too dear for every collider that merely moved.
+    const std::uint64_t parentChanges = Context::Current().world.ParentChanges();
+    if (attachmentsDirty || parentChanges != seenParentChanges) {
         attachmentsDirty = false;
+        seenParentChanges = parentChanges;
         for (Collider2D* collider : colliders) collider->needsAttach_ = true;
     }
     for (Collider2D* collider : colliders) SyncCollider(*collider);
@@ -84,7 +89,7 @@ void PhysicsWorld2D::Impl::PushTransforms() {
 void PhysicsWorld2D::Impl::SyncCollider(Collider2D& collider) {
     Transform& transform = collider.GetTransform();
     const bool moved = transform.ChangeCount() != collider.seenTransformChange_;
-    if (moved || collider.needsAttach_) {
+    if (collider.needsAttach_) {
         Rigidbody2D* owner = OwningBody(collider.GetObject());
         if (owner != collider.attached_ || !collider.host_) {
             DestroyFixtures(collider);

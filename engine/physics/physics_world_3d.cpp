@@ -77,6 +77,7 @@ struct PhysicsWorld3D::Impl : btOverlapFilterCallback {
     std::vector<Rigidbody3D*> bodies;
     std::vector<Collider3D*> colliders;
     bool attachmentsDirty = false;
+    std::uint64_t seenParentChanges = 0;
     std::uint64_t nextSequence = 0;
 };
 
@@ -181,7 +182,7 @@ void PhysicsWorld3D::Impl::SyncCollider(Collider3D& collider) {
     collider.seenTransformChange_ = transform.ChangeCount();
     if (!moved && !collider.needsAttach_ && collider.builtShapeChange_ == collider.changeCount_) return;
 
-    if (collider.needsAttach_ || moved) {
+    if (collider.needsAttach_) {
         Rigidbody3D* owner = OwningBody(collider.GetObject());
         if (owner != collider.attached_ || (!owner && !collider.staticObject_)) {
             Detach(collider);
@@ -288,8 +289,11 @@ void PhysicsWorld3D::Step(float seconds) {
         body->body_->setInterpolationWorldTransform(pose);
         body->body_->activate(true);
     }
-    if (impl.attachmentsDirty) {
+    // Owning bodies change only when bodies come or go or something is re-parented (as in the 2D world).
+    const std::uint64_t parentChanges = Context::Current().world.ParentChanges();
+    if (impl.attachmentsDirty || parentChanges != impl.seenParentChanges) {
         impl.attachmentsDirty = false;
+        impl.seenParentChanges = parentChanges;
         for (Collider3D* collider : impl.colliders) collider->needsAttach_ = true;
     }
     for (Collider3D* collider : impl.colliders) impl.SyncCollider(*collider);

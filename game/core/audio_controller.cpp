@@ -108,6 +108,9 @@ engine::AudioSource* AudioController::CreateAudioSource(AudioType type) {
     engine::AudioSource& source = target->AddComponent<engine::AudioSource>();
     SetSourceDefaultSettings(source, type);
     audioSources.emplace_back(&source);
+    // Every active source is one of these, so playing a sound never grows the active lists.
+    activeSounds.reserve(audioSources.size());
+    activeMusic.reserve(audioSources.size());
     return &source;
 }
 

@@ -13,6 +13,17 @@ std::shared_ptr<TweenCase> TweenCase::StartTween() {
     return self;
 }
 
+bool TweenCase::Rewind() {
+    if (listedType_ >= 0) return false;
+    state = 0.0f;
+    isActive = false;
+    isPaused = false;
+    isCompleted = false;
+    isKilling = false;
+    onCompleteCallback.Clear();
+    return true;
+}
+
 void TweenCase::MarkKilled() {
     if (isKilling) return;
     isActive = false;

@@ -61,6 +61,11 @@ public:
     /// Writes the exact final value or performs the final action.
     virtual void DefaultComplete() = 0;
 
+    /// Readies a case that has left its list (it completed, or was killed) to be started again from the
+    /// beginning with the same length, easing, time mode and list: an effect played again and again keeps
+    /// one case instead of making one each time. Its completion handlers went with the last run; add them
+    /// again. False, and nothing changes, while the case is still listed.
+    virtual bool Rewind();
     /// Stops the case for good: no final value, no callbacks; it leaves its list at the end of the list's
     /// next tick. A second call does nothing.
     std::shared_ptr<TweenCase> Kill();

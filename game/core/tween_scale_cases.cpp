@@ -22,6 +22,13 @@ TweenCasePushScale::TweenCasePushScale(engine::Transform& target, const engine::
     parentObject = &target.GetObject();
 }
 
+bool TweenCasePushScale::Rewind() {
+    if (!TweenCase::Rewind()) return false;
+    startValue = tweenObject->LocalScale();
+    relativeState = 0.0f;
+    return true;
+}
+
 void TweenCasePushScale::Invoke(float /*deltaTime*/) {
     relativeState = delay * state;
     if (relativeState > firstTime) {

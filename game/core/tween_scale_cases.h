@@ -30,6 +30,8 @@ public:
     Ease::Type secondScaleEasing;
     float relativeState = 0.0f;  ///< seconds into the push
 
+    /// Also starts the next push from the scale the target has now, as a new case would.
+    bool Rewind() override;
     bool Validate() override { return parentObject.Get() != nullptr; }
     void Invoke(float deltaTime) override;
     void DefaultComplete() override { tweenObject->SetLocalScale(secondScaleValue); }

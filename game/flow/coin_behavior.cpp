@@ -14,6 +14,15 @@ void CoinBehavior::OnCreate() {
     visuals_ = GetTransform().Find(VISUALS_CHILD);
     collider_ = GetComponent<engine::Collider2D>();
     pickUpParticlePool_ = PoolManager::GetPoolByName(PICK_UP_PARTICLE_POOL);
+    pop_ = MakePop();
+}
+
+std::shared_ptr<TweenCasePushScale> CoinBehavior::MakePop() {
+    auto pop = std::make_shared<TweenCasePushScale>(GetTransform(), engine::Vec3(PICKED_SCALE), engine::Vec3(0.0f),
+                                                    POP_DURATION, SHRINK_DURATION, Ease::Type::BackOut,
+                                                    Ease::Type::BackIn);
+    pop->SetTime(POP_DURATION + SHRINK_DURATION);
+    return pop;
 }
 
 void CoinBehavior::Init(const engine::Vec3& position, float /*time*/) {
@@ -51,12 +60,14 @@ void CoinBehavior::OnCoinPicked() {
         collider->SetEnabled(false);
     }
     AudioController::PlaySound(AudioController::Sounds().coinSound, 1.0f, 1.0f);
-    DOPushScale(GetTransform(), PICKED_SCALE, 0.0f, POP_DURATION, SHRINK_DURATION, Ease::Type::BackOut,
-                Ease::Type::BackIn)
-        ->OnComplete([this] {
-            StopSpin();
-            GetObject().SetActive(false);
-        });
+    // A coin handed out and touched again while its last pop still runs gets a case of its own: the two
+    // pops overlap, as they always have.
+    if (!pop_->Rewind()) pop_ = MakePop();
+    pop_->StartTween();
+    pop_->OnComplete([this] {
+        StopSpin();
+        GetObject().SetActive(false);
+    });
     GameController::SetCoins(GameController::Coins() + 1);
 }
 

@@ -5,6 +5,8 @@
 /// the coin sound, a pop and shrink, then the coin switches itself off. Its trigger goes off at the touch,
 /// so a coin pays at most once per placement.
 
+#include <memory>
+
 #include "engine/core/behaviour.h"
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
@@ -14,6 +16,7 @@
 namespace game {
 
 class Pool;
+class TweenCasePushScale;
 
 class CoinBehavior : public engine::Behaviour {
 public:
@@ -43,12 +46,15 @@ protected:
     void OnTriggerEnter2D(engine::Collider2D& other) override;
 
 private:
+    std::shared_ptr<TweenCasePushScale> MakePop();
     engine::Routine Spin();
     void StopSpin();
 
     engine::Transform* visuals_ = nullptr;
     engine::Ref<engine::Collider2D> collider_;
     Pool* pickUpParticlePool_ = nullptr;
+    /// The pop and shrink, made with the coin and restarted at every pick-up, so paying allocates nothing.
+    std::shared_ptr<TweenCasePushScale> pop_;
     engine::RoutineId spin_ = 0;
     float angle_ = 0.0f;
 };

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <string>
+
 #include "engine/core/context.h"
 #include "engine/core/object.h"
 #include "tests/engine/call_in_recorder.h"
@@ -111,6 +115,35 @@ TEST(FrameLoop, RoutinesWaitForScaledAndRealTimeAndStopWhenTheirObjectIsSwitched
     object->SetActive(false);
     object->SetActive(true);
     EXPECT_EQ(recorder.StartRoutine(engine::Routine()), 0u) << "an empty routine is refused";
+}
+
+TEST(FrameLoop, RoutinesStartedAsOthersEndRunFromAFreshStateOfTheirOwn) {
+    // Ended routines hand their frames on to the next ones: small and large frames, wave after wave, each
+    // must start from its own arguments and locals and keep them while the others run.
+    Journal journal;
+    engine::Context context;
+    Object* object = Object::Create("a");
+    auto& recorder = object->AddComponent<CallInRecorder>(journal, "a", engine::TickNone);
+    const auto counting = [](Journal& out, std::string name, int frames) -> engine::Routine {
+        for (int i = 0; i < frames; ++i) co_await engine::NextFrame{};
+        out.push_back(name + " after " + std::to_string(frames));
+    };
+    const auto large = [](Journal& out, int mark) -> engine::Routine {
+        std::array<int, 300> marks{};
+        marks.fill(mark);
+        co_await engine::NextFrame{};
+        const bool intact = std::all_of(marks.begin(), marks.end(), [mark](int kept) { return kept == mark; });
+        out.push_back(intact ? "large intact" : "large overwritten");
+    };
+    context.loop.RunFrame(0.0f);  // the recorder's own start
+    for (int wave = 0; wave < 3; ++wave) {
+        journal.clear();
+        recorder.StartRoutine(counting(journal, "short", 1));
+        recorder.StartRoutine(counting(journal, "long", 2));
+        recorder.StartRoutine(large(journal, wave + 1));
+        for (int frame = 0; frame < 3; ++frame) context.loop.RunFrame(0.1f);
+        EXPECT_EQ(journal, (Journal{"short after 1", "large intact", "long after 2"})) << "wave " << wave;
+    }
 }
 
 TEST(ContextStatic, EachFreshContextStartsFromAValueInitialisedCopy) {

@@ -55,6 +55,30 @@ TEST(Physics3D, KinematicPiecesWaitThenFallAndSpinWhenKnocked) {
     EXPECT_NEAR(floating.GetTransform().Position().y, 2.0f, 1e-4f);
 }
 
+TEST(Physics3D, AColliderBelongsToTheBodyItIsParentedUnder) {
+    Context context;
+    Object* piece = Object::Create("piece");  // made loose: static where it is
+    piece->GetTransform().SetPosition({0, 0, 4});
+    piece->AddComponent<BoxCollider3D>();
+    Object* holder = Object::Create("holder");
+    holder->GetTransform().SetPosition({0, 0, 4});
+    Rigidbody3D& body = holder->AddComponent<Rigidbody3D>();
+    body.SetKinematic(true);
+    const auto owner = [] {
+        RaycastHit hit;
+        EXPECT_TRUE(PhysicsWorld3D::Current().Raycast({0, 0, -5}, {0, 0, 1}, 20.0f, LayerBit(0), hit));
+        return hit.rigidbody;
+    };
+    Step(context, 1);
+    EXPECT_EQ(owner(), nullptr);
+    piece->GetTransform().SetParent(&holder->GetTransform());
+    Step(context, 1);
+    EXPECT_EQ(owner(), &body);
+    piece->GetTransform().SetParent(nullptr);  // taken off again: static once more
+    Step(context, 1);
+    EXPECT_EQ(owner(), nullptr);
+}
+
 TEST(Physics3D, RaycastFindsTheNearestHitOnTheMaskWithinTheDistance) {
     Context context;
     constexpr int PICKABLE = 6;

@@ -67,6 +67,27 @@ TEST_F(TweenTargetTest, APushScaleGrowsToTheFirstScaleThenSettlesExactlyOnTheSec
     EXPECT_EQ(completions, 1);
 }
 
+TEST_F(TweenTargetTest, ARewoundPushScaleRunsAgainFromTheScaleItFindsOnceItHasLeftItsList) {
+    const auto push = DOPushScale(Box(), 2.0f, 0.0f, FRAME, FRAME);
+    int completions = 0;
+    push->OnComplete([&] { ++completions; });
+    Frame();
+    EXPECT_FALSE(push->Rewind()) << "still running";
+    EXPECT_FLOAT_EQ(push->state, 0.5f);
+    Frame();
+    EXPECT_EQ(UniformScale(), 0.0f);
+
+    Box().SetLocalScale(engine::Vec3(0.5f));
+    ASSERT_TRUE(push->Rewind());
+    push->StartTween();
+    push->OnComplete([&] { completions += 10; });
+    Frame(FRAME / 2);
+    EXPECT_FLOAT_EQ(UniformScale(), 1.25f);  // halfway from the scale it found to the first one
+    Frames(3, FRAME / 2);
+    EXPECT_EQ(UniformScale(), 0.0f);
+    EXPECT_EQ(completions, 11) << "the first run's handler went with it; the new one runs once";
+}
+
 TEST_F(TweenTargetTest, APingPongScalePulsesUntilKilledAndStaysWhereItWas) {
     constexpr float STEP = 0.05f;
     const auto pulse = DOPingPongScale(Box(), 1.0f, 1.05f, 0.9f, Ease::Type::QuadIn, Ease::Type::QuadOut);

@@ -65,6 +65,20 @@ TEST_F(CoinBehaviorTest, TheRoverPicksACoinUpOnceAndThePaymentComesBeforeTheShri
     for (int i = 0; i < 60; ++i) Frame();
     EXPECT_FALSE(coin->GetObject().ActiveSelf());
     EXPECT_EQ(game::GameController::Coins(), 1) << "a coin pays once";
+
+    // Handed out again (the next level): it pays, pops and shrinks away once more.
+    coin->GetObject().SetActive(true);
+    coin->Init({0.0f, 0.0f, 0.0f}, 0.0f);
+    roverObject->GetTransform().SetPosition({0.0f, 3.0f, 0.0f});
+    roverObject->GetComponent<engine::Rigidbody2D>()->SetVelocity({0.0f, 0.0f});
+    frames = 0;
+    while (game::GameController::Coins() == 1 && frames++ < 120) Frame();
+    ASSERT_EQ(game::GameController::Coins(), 2) << "the rover never touched the coin again";
+    Frame();
+    EXPECT_GT(coin->GetTransform().LocalScale().x, 1.0f) << "the pop";
+    for (int i = 0; i < 60; ++i) Frame();
+    EXPECT_FALSE(coin->GetObject().ActiveSelf());
+    EXPECT_EQ(coin->GetTransform().LocalScale(), engine::Vec3(0.0f));
 }
 
 }  // namespace
