@@ -117,6 +117,9 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
         } else if (flag == "--dump-state") {
             if (!hasValue) return fail("--dump-state needs a file name");
             options.dumpStateFile = value();
+        } else if (flag == "--input") {
+            if (!hasValue) return fail("--input needs a file of timed pointer and key events");
+            options.inputFile = value();
         } else if (flag == "--screenshot") {
             if (!hasValue) return fail("--screenshot needs a file name");
             options.screenshotFile = value();
@@ -154,6 +157,7 @@ std::string UsageText() {
            "  --content DIR           content folder (default: the installed content)\n"
            "  --seed N                seed of the random generator, for repeatable runs\n"
            "  --size WxH              screen size in pixels (default 1080x1920 headless)\n"
+           "  --input FILE            play back the timed pointer and key events in FILE\n"
            "  --dump-state FILE       write the game's state as JSON when the run ends\n"
            "  --screenshot FILE       save the last frame as PNG\n"
            "  --ui-gallery            show the UI toolkit's demonstration page instead of the game\n"

@@ -21,6 +21,8 @@ struct Options {
     /// Screen size in pixels; absent: 1080x1920 headless, the window's own size otherwise.
     std::optional<int> width, height;
     std::string dumpStateFile;
+    /// Timed pointer and key events to play back (docs/input-scripts.md).
+    std::string inputFile;
     std::string screenshotFile;
     /// Show the UI toolkit's demonstration page instead of the game.
     bool uiGallery = false;

@@ -2,11 +2,14 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <optional>
 
 #include "app/state_dump.h"
 #include "engine/audio/audio_device.h"
 #include "engine/core/context.h"
+#include "engine/input/input_script.h"
 #include "engine/platform/application.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/font.h"
@@ -34,6 +37,23 @@ void PrintErrors(const std::vector<std::string>& errors) {
     for (const std::string& line : errors) std::fprintf(stderr, "%s\n", line.c_str());
 }
 
+/// The --input script's events; none with the problems printed when it cannot be read or is malformed.
+std::optional<std::vector<engine::ScriptedEvent>> ReadInputScript(const std::string& file) {
+    std::error_code ec;
+    std::ifstream in(file, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (!std::filesystem::is_regular_file(file, ec) || !in || in.bad()) {
+        std::fprintf(stderr, "cardboard-rover: --input: cannot read %s\n", file.c_str());
+        return std::nullopt;
+    }
+    engine::InputScript script = engine::ParseInputScript(text, file);
+    if (!script.errors.empty()) {
+        PrintErrors(script.errors);
+        return std::nullopt;
+    }
+    return std::move(script.events);
+}
+
 }  // namespace
 
 int CheckContent(const Options& options) {
@@ -47,6 +67,12 @@ int CheckContent(const Options& options) {
 }
 
 int Play(const Options& options) {
+    std::vector<engine::ScriptedEvent> scripted;
+    if (!options.inputFile.empty()) {
+        std::optional<std::vector<engine::ScriptedEvent>> read = ReadInputScript(options.inputFile);
+        if (!read) return 2;
+        scripted = std::move(*read);
+    }
     const std::filesystem::path contentFolder = ContentFolder(options);
     if (!ContentFolderExists(contentFolder)) return 2;
 
@@ -77,6 +103,7 @@ int Play(const Options& options) {
     backend.height = options.height.value_or(0);
     backend.screenshot = options.screenshotFile;
     engine::Application application(context, backend);
+    application.Play(std::move(scripted));
     // Open before start-up, which reads the display's refresh rate and size.
     if (!application.Open()) return 2;
     // Made after the application so it goes first, while the GL context still exists. Headless runs draw

@@ -4,6 +4,7 @@
 #include <variant>
 
 #include "engine/core/context.h"
+#include "game/ads/ads_manager.h"
 #include "game/flow/game_controller.h"
 #include "game/flow/level_controller.h"
 #include "game/rover/rover_behavior.h"
@@ -12,6 +13,7 @@
 #include "game/scene/game_content.h"
 #include "game/ui/ui_controller.h"
 #include "game/ui/ui_page.h"
+#include "game/ui/ui_store.h"
 #include "game/store/store_controller.h"
 
 namespace app {
@@ -24,6 +26,18 @@ nlohmann::json CurrentPage() {
     const auto found = game::UIController::pagesLink->find(*current);
     if (found == game::UIController::pagesLink->end() || !found->second.Get()) return nullptr;
     return found->second->GetObject().Name();
+}
+
+/// Every displayed page by name, in the page controller's order.
+nlohmann::json DisplayedPages() {
+    nlohmann::json names = nlohmann::json::array();
+    const engine::Canvas* canvas = game::UIController::MainCanvas();
+    const game::UIController* controller = canvas ? canvas->GetComponent<game::UIController>() : nullptr;
+    if (!controller) return names;
+    for (const engine::Ref<game::UIPage>& page : controller->pages) {
+        if (page.Get() && page->IsPageDisplayed()) names.push_back(page->GetObject().Name());
+    }
+    return names;
 }
 
 const char* RoverState(const game::RoverBehavior& rover) {
@@ -43,6 +57,20 @@ nlohmann::json Rover() {
     }
     const engine::Vec3 position = rover->GetTransform().Position();
     return {{"state", RoverState(*rover)}, {"position", {position.x, position.y}}, {"parts", parts}};
+}
+
+nlohmann::json StorePage() {
+    if (!game::UIController::pagesLink->contains(typeid(game::UIStore))) return nullptr;
+    const game::UIStore* page = game::UIController::GetPage<game::UIStore>();
+    if (!page) return nullptr;
+    const game::UIStore::State state = page->StoreState();
+    return {{"displayed", page->IsPageDisplayed()},
+            {"productType", static_cast<int>(state.productType)},
+            {"pageIndex", state.pageIndex},
+            {"pagesAmount", state.pagesAmount},
+            {"closedProductIds", state.closedProductIds},
+            {"animationRunning", state.animationRunning},
+            {"highlightedProductId", state.highlightedProductId >= 0 ? nlohmann::json(state.highlightedProductId) : nullptr}};
 }
 
 }  // namespace
@@ -68,6 +96,9 @@ nlohmann::json CollectState() {
         {"levelCount", levels ? levels->LevelsAmount() : 0},
         {"store", store},
         {"page", CurrentPage()},
+        {"pages", DisplayedPages()},
+        {"storePage", StorePage()},
+        {"ads", game::AdsManager::DescribeState()},
         {"rover", Rover()},
         {"level", game::GameController::Instance() ? nlohmann::json(game::GameController::CurrentLevelNumber()) : nullptr},
         {"coins", game::GameController::Instance() ? nlohmann::json(game::GameController::Coins()) : nullptr},

@@ -99,7 +99,7 @@ void Input::LoseFocus() {
     }
     for (int index = 0; index < KEY_COUNT; ++index) {
         if (keys_[static_cast<std::size_t>(index)].held)
-            Feed(KeyEvent{static_cast<Key>(index), false, false});
+            Feed(KeyEvent{static_cast<Key>(index), false, false, true});
     }
 }
 

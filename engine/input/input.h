@@ -79,7 +79,8 @@ public:
     /// Takes in one key event. A key outside the enum is dropped with one warning.
     void Feed(const KeyEvent& event);
     /// The window lost the input focus, so no release may follow: every press is cancelled at the
-    /// pointer's last position and every held key is released, as events like any other.
+    /// pointer's last position and every held key is released (marked `cancelled`), as events like any
+    /// other.
     void LoseFocus();
 
 private:

@@ -63,6 +63,9 @@ struct KeyEvent {
     bool down = true;
     /// A down event sent again by the keyboard's auto-repeat while the key is held.
     bool repeat = false;
+    /// A release sent because the window lost the focus (Input::LoseFocus): the key came up unseen, so
+    /// it should end what its press began without acting, as a cancelled pointer press does.
+    bool cancelled = false;
 };
 
 }  // namespace engine

@@ -24,9 +24,10 @@ bool Application::Open() {
     return open_;
 }
 
-bool Application::DispatchEvents() {
+bool Application::DispatchEvents(double frameTime) {
     bool running = true;
     context_.input.BeginFrame();
+    if (playback_) playback_->PostDue(frameTime, context_.screen, *backend_);
     PlatformEvent event;
     while (backend_->PollEvent(event)) {
         switch (event.type) {
@@ -55,9 +56,12 @@ int Application::Run(int frames) {
     const bool wantScreenshot = !options_.screenshot.empty();
     bool captured = false;
     for (int frame = 0; frames <= 0 || frame < frames; ++frame) {
-        if (!DispatchEvents())
-            break;
+        // The time first: the frame's events are those due by its time, and a paced window then reads
+        // the freshest input.
         const float seconds = backend_->NextFrameTime(context_.screen);
+        if (!DispatchEvents(runTime_ + seconds))
+            break;
+        runTime_ += seconds;
         backend_->BeginFrame();
         context_.loop.RunFrame(seconds);
         // A run until quit cannot know its last frame ahead, so it keeps the latest one.

@@ -3,9 +3,10 @@
 /// engine frame with the backend's frame time (measured on a window, fixed when headless). It owns
 /// nothing of the game; the app registers its scenes on the context and then calls Run.
 ///
-/// Events go out before the frame they precede: pointer and key events to Context::input (which starts
-/// its frame first, see engine/input/input.h), focus changes to the behaviours (a loss also cancels the
-/// input's presses before the behaviours hear it).
+/// Each frame first takes its time from the backend (pacing a window), then hands out the events that
+/// precede it: a playback's due events are posted first (engine/platform/input_playback.h), then pointer
+/// and key events go to Context::input (which starts its frame first, see engine/input/input.h), focus
+/// changes to the behaviours (a loss also cancels the input's presses before the behaviours hear it).
 ///
 ///     engine::Context context;
 ///     ... register scenes, load the first one ...
@@ -13,8 +14,11 @@
 ///     return app.Run(frames);
 
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "engine/platform/backend.h"
+#include "engine/platform/input_playback.h"
 
 namespace engine {
 
@@ -48,13 +52,21 @@ public:
     /// The backend, for posting events (Backend::Post) as tests and input playback do.
     Backend& GetBackend() { return *backend_; }
 
+    /// Plays `events` back from now on, their times counted from the start of the run (replacing any
+    /// playback set before).
+    void Play(std::vector<ScriptedEvent> events) { playback_.emplace(std::move(events)); }
+
 private:
-    /// Hands every waiting event to the engine; false once a quit arrived.
-    bool DispatchEvents();
+    /// Hands every waiting event, and the playback's events due by `frameTime` (run seconds), to the
+    /// engine; false once a quit arrived.
+    bool DispatchEvents(double frameTime);
 
     Context& context_;
     BackendOptions options_;
     std::unique_ptr<Backend> backend_;
+    std::optional<InputPlayback> playback_;
+    /// Seconds of the frames run so far.
+    double runTime_ = 0.0;
     bool open_ = false;
 };
 

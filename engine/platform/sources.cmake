@@ -3,6 +3,7 @@ target_sources(engine PRIVATE
   platform/backend.cpp
   platform/frame_capture.cpp
   platform/headless_backend.cpp
+  platform/input_playback.cpp
   platform/offscreen_view.cpp
   platform/sdl_input.cpp
   platform/system_browser.cpp

@@ -80,6 +80,7 @@ void GpuResources::Upload(const engine::Mesh& mesh, GpuMesh& gpu) {
 
 GLuint GpuResources::Texture(const std::shared_ptr<engine::Texture>& texture) {
     if (!texture) return 0;
+    if (const std::shared_ptr<RenderTarget>& source = texture->Source()) return Target(source).color;
     bool fresh = false;
     auto& entry = Lookup(textures_, texture, texture->Version(), fresh);
     if (fresh) Upload(*texture, entry.gpu);

@@ -46,7 +46,8 @@ public:
 
     /// The mesh's vertex array, uploaded when new or changed; nullptr for a mesh without triangles.
     const GpuMesh* Mesh(const std::shared_ptr<engine::Mesh>& mesh);
-    /// The texture's GL name, uploaded when new or changed; 0 for an empty texture.
+    /// The texture's GL name, uploaded when new or changed; 0 for an empty texture. A texture made from a
+    /// render target answers the target's colour buffer (0 when the target could not be made).
     GLuint Texture(const std::shared_ptr<engine::Texture>& texture);
     /// The linked program; nullptr when the shader does not compile (logged once per shader).
     const GpuProgram* Program(const std::shared_ptr<Shader>& shader);

@@ -1,12 +1,19 @@
 #pragma once
 /// A texture made by code: an RGBA8 image plus how it is sampled. The renderer uploads it on first use and
 /// again whenever Version() changes, so edit the pixels, then call Apply().
+///
+/// A texture can instead show what a camera drew into a RenderTarget: made from the target, it samples the
+/// target's colour buffer as it stands when the texture is drawn (cameras draw before the UI, so a UI image
+/// shows the camera's picture of the same frame). Its own pixels are then unused.
 
 #include <cstdint>
+#include <memory>
 
 #include "engine/render/image.h"
 
 namespace engine {
+
+class RenderTarget;
 
 enum class FilterMode : std::uint8_t {
     Point,     ///< nearest texel: crisp pixel art, masks
@@ -21,9 +28,14 @@ public:
     /// A width x height texture filled with `fill`.
     Texture(int width, int height, const Color& fill = Color::White());
     explicit Texture(Image image);
+    /// A texture showing `target`'s colour buffer; Width() and Height() are the target's.
+    explicit Texture(std::shared_ptr<RenderTarget> target);
 
-    int Width() const { return image_.Width(); }
-    int Height() const { return image_.Height(); }
+    /// The target whose picture this texture shows, or nullptr for a texture of its own pixels.
+    const std::shared_ptr<RenderTarget>& Source() const { return source_; }
+
+    int Width() const;
+    int Height() const;
 
     /// The pixels; changes reach the GPU after Apply().
     Image& Pixels() { return image_; }
@@ -44,6 +56,7 @@ public:
 
 private:
     Image image_;
+    std::shared_ptr<RenderTarget> source_;
     FilterMode filter_ = FilterMode::Bilinear;
     WrapMode wrap_ = WrapMode::Repeat;
     std::uint32_t version_ = 1;

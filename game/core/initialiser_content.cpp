@@ -155,12 +155,27 @@ constexpr std::array<ModuleKind, 13> MODULE_KINDS = {{
     {"OneSignalInitModule", ReadOneSignal},
 }};
 
+/// Module kinds registered by higher folders, in registration order.
+engine::ContextStatic<std::vector<std::pair<std::string, InitModuleReader>>> registeredKinds;
+
 }  // namespace
+
+void RegisterInitModuleKind(const std::string& name, InitModuleReader reader) {
+    for (auto& [known, knownReader] : registeredKinds.Get()) {
+        if (known == name) {
+            knownReader = std::move(reader);
+            return;
+        }
+    }
+    registeredKinds->emplace_back(name, std::move(reader));
+}
 
 StartupContent ReadStartupContent(engine::ContentFile& file, const std::filesystem::path& contentFolder,
                                   std::vector<std::string>& errors) {
-    std::array<std::string_view, MODULE_KINDS.size()> kindNames{};
-    for (std::size_t i = 0; i < MODULE_KINDS.size(); ++i) kindNames[i] = MODULE_KINDS[i].name;
+    const auto& registered = registeredKinds.Get();
+    std::vector<std::string_view> kindNames;
+    for (const ModuleKind& kind : MODULE_KINDS) kindNames.push_back(kind.name);
+    for (const auto& [name, reader] : registered) kindNames.push_back(name);
 
     StartupContent content;
     auto settings = std::make_shared<ProjectInitSettings>();
@@ -173,7 +188,14 @@ StartupContent ReadStartupContent(engine::ContentFile& file, const std::filesyst
     for (const ContentNode& entry : root.Array("initModules")) {
         const int kind = entry.Field("module").AsChoice(kindNames);
         if (kind < 0) continue;
-        std::shared_ptr<InitModule> module = MODULE_KINDS[static_cast<std::size_t>(kind)].read(entry, state);
+        const auto index = static_cast<std::size_t>(kind);
+        std::shared_ptr<InitModule> module;
+        if (index < MODULE_KINDS.size()) {
+            module = MODULE_KINDS[index].read(entry, state);
+        } else {
+            const InitModuleReader& reader = registered[index - MODULE_KINDS.size()].second;
+            module = reader(entry, state.contentFolder, state.namedFileErrors);
+        }
         module->moduleName = entry.StringOr("moduleName", module->moduleName, engine::TextRule::NonEmpty);
         settings->initModules.push_back(std::move(module));
     }

@@ -8,6 +8,7 @@
 /// docs/content-format.md.
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,6 +32,16 @@ struct StartupContent {
 /// The name of the scene that holds the start-up object.
 inline constexpr const char* FIRST_SCENE_NAME = "Init";
 inline constexpr const char* INIT_CONTENT_FILE = "init.json";
+
+/// Reads one module entry of init.json into its module; files the entry names are looked up in
+/// `contentFolder`, and their problems appended to `namedFileErrors` (the entry's own go to its file).
+using InitModuleReader = std::function<std::shared_ptr<InitModule>(
+    const engine::ContentNode& entry, const std::filesystem::path& contentFolder,
+    std::vector<std::string>& namedFileErrors)>;
+
+/// Lets init.json name a module kind of a folder above core (the ads manager, the floating message), in
+/// the current context; register before init.json is read. A name registered again gets the new reader.
+void RegisterInitModuleKind(const std::string& name, InitModuleReader reader);
 
 /// Reads `file` (init.json); files it names are looked up in `contentFolder`. Every problem of init.json
 /// and of the files it names is appended to `errors` ("<file>: <path>: <problem>"); with any error the

@@ -97,8 +97,10 @@ engine::Vec3 SlotsController::GetPositionInSlot(int slotId) const {
     const engine::Vec2 anchored = slot.anchoredPosition;
     const float slotHeight = CanvasRect(slot.GetObject()).Size().y;
     const engine::Vec2 canvas = RootCanvasSize(mainCanvas->GetObject());
+    // The tray's own anchored y lifts it off the bottom edge (above a docked banner).
+    const float trayLift = slotsParent->anchoredPosition.y;
     const engine::Vec3 viewport(anchored.x / canvas.x,
-                                (anchored.y + panelHeight + 0.5f * slotHeight) / canvas.y, 0.0f);
+                                (trayLift + anchored.y + panelHeight + 0.5f * slotHeight) / canvas.y, 0.0f);
     return RayPointAtDepthOffset(MainCamera().ViewportPointToRay(viewport), TRAY_DEPTH_OFFSET);
 }
 

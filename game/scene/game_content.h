@@ -10,6 +10,7 @@
 #include "game/level/level_database.h"
 #include "game/track/ground_renderer.h"
 #include "game/store/store_database.h"
+#include "game/ui/settings_content.h"
 
 namespace game {
 
@@ -26,6 +27,8 @@ struct GameContent {
     GroundRenderer::Settings cardboard;
     /// Coins paid for completing a level before any multiplier.
     int levelCompleteReward = 0;
+    /// The settings column's animation, layout and links (content/settings.json).
+    SettingsContent settings;
 };
 
 /// The current context's game content (empty until RegisterGameScene has read it).

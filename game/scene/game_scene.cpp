@@ -2,6 +2,7 @@
 
 #include "engine/content/content_reader.h"
 #include "engine/core/context.h"
+#include "game/ads/ads_startup.h"
 #include "game/core/initialiser_content.h"
 #include "game/core/pool_manager.h"
 #include "game/core/pool_settings_reader.h"
@@ -75,6 +76,10 @@ std::vector<std::string> RegisterGameScene(const std::filesystem::path& contentF
     if (auto camera = ReadGameCameraContent(cameraFile, contentFolder)) content.camera = std::move(*camera);
     Collect(cameraFile, errors);
 
+    engine::ContentFile settingsFile = engine::ContentFile::Load(contentFolder / SETTINGS_CONTENT_FILE);
+    if (auto settings = ReadSettingsContent(settingsFile)) content.settings = std::move(*settings);
+    Collect(settingsFile, errors);
+
     engine::ContentFile physicsFile = engine::ContentFile::Load(contentFolder / PHYSICS_FILE);
     content.physics = engine::ReadPhysicsSettings(physicsFile);
     Collect(physicsFile, errors);
@@ -105,6 +110,7 @@ std::vector<std::string> RegisterGameScene(const std::filesystem::path& contentF
 std::vector<std::string> RegisterScenes(const std::filesystem::path& contentFolder) {
     // Both are read whatever the first finds, so one run lists every fault of the content.
     std::vector<std::string> errors = RegisterGameScene(contentFolder);
+    RegisterAdsStartup();
     std::vector<std::string> firstSceneErrors = RegisterFirstScene(contentFolder);
     errors.insert(errors.end(), firstSceneErrors.begin(), firstSceneErrors.end());
     engine::Context::Current().scenes.Register(UI_GALLERY_SCENE_NAME, [] {

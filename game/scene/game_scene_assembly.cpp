@@ -7,6 +7,7 @@
 #include "engine/core/object.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/ui/canvas.h"
+#include "game/ads/ads_game_ads.h"
 #include "game/core/pool_manager.h"
 #include "game/flow/flow_templates.h"
 #include "game/flow/game_controller.h"
@@ -19,11 +20,20 @@
 #include "game/rover/slots_controller.h"
 #include "game/rover/ui_touch_handler.h"
 #include "game/scene/game_content.h"
-#include "game/scene/interim_screens.h"
 #include "game/store/store_controller.h"
+#include "game/ui/ui_complete.h"
+#include "game/ui/ui_complete_layout.h"
 #include "game/ui/ui_controller.h"
+#include "game/ui/ui_game_over.h"
+#include "game/ui/ui_game_over_layout.h"
+#include "game/ui/ui_store.h"
+#include "game/ui/ui_store_layout.h"
 #include "game/ui/ui_game.h"
 #include "game/ui/ui_game_layout.h"
+#include "game/ui/ui_game_screens.h"
+#include "game/ui/ui_keyboard_shortcuts.h"
+#include "game/ui/ui_main_menu.h"
+#include "game/ui/ui_main_menu_layout.h"
 #include "game/view/game_camera.h"
 
 namespace game {
@@ -33,19 +43,16 @@ namespace {
 /// Part kinds that get a control button: the spiked wheel, the fan, the rocket and the wings.
 constexpr int PART_BUTTON_COUNT = 4;
 
-/// The main menu's first frame stands in for it until it exists: the game opens on the build phase of the
-/// current level (see InterimScreens).
-class InterimMainMenu : public engine::Behaviour {
-public:
-    explicit InterimMainMenu(std::shared_ptr<GameScreens> screens)
-        : engine::Behaviour(engine::TickNone), screens_(std::move(screens)) {}
+/// Seconds the game-over page waits before it offers "No thanks", so the skip is seen first.
+constexpr float GAME_OVER_NO_THANKS_DELAY = 1.5f;
 
-protected:
-    void OnStart() override { screens_->ShowMainMenu(true); }
-
-private:
-    std::shared_ptr<GameScreens> screens_;
-};
+/// What the rover's crash does to the screens: the in-game page and its part buttons go, the game-over
+/// page comes.
+void ShowGameOver() {
+    UIController::HidePage(typeid(UIGame));
+    UIController::ShowPage(typeid(UIGameOver));
+    UIController::GamePage()->HidePartButtons();
+}
 
 void AddFloorTrigger(engine::Object& room, const look::RoomLayout& layout) {
     engine::Transform* floor = room.GetTransform().Find(look::FLOOR_TRIGGER_CHILD);
@@ -77,19 +84,31 @@ void BuildGameScene() {
     engine::ApplyPhysicsSettings(content.physics);
     engine::Object::Create("PoolManager")->AddComponent<PoolManager>(content.pools);
     engine::Object::Create("StoreController")->AddComponent<StoreController>(content.store);
-    CreateGameCamera(content.camera);
+    engine::Object* camera = CreateGameCamera(content.camera);
 
     const look::RoomLayout layout = look::EncloseLevels(content.levels->levels);
     AddFloorTrigger(*look::BuildRoom(layout), layout);
 
-    // The screens: one main canvas, the in-game page with the tray and the part buttons.
+    // The screens: one main canvas over the level. Beneath every page lie the build phase's touch area and
+    // tray, taken out of the in-game page, since the player assembles the rover under the main menu; then
+    // the level label, the in-game page with the part buttons, and the main menu on top.
     engine::Object* ui = engine::Object::Create("UI");
     auto& canvas = ui->AddComponent<engine::Canvas>();
     ui->AddComponent<engine::CanvasScaler>();
-    auto& pages = ui->AddComponent<UIController>(typeid(UIGame));
+    auto& pages = ui->AddComponent<UIController>(typeid(UIMainMenu));
+    ui->AddComponent<UIKeyboardShortcuts>();
+    engine::Object* buildPhase = engine::Object::Create("BuildPhase", ui);
+    buildPhase->AddComponent<engine::RectTransform>().StretchToParent();
     const GamePageParts gamePage =
         BuildGamePage(*ui, BuildLevelNumberLabel(*ui), PART_BUTTON_COUNT, MostOfferedParts(*content.levels));
-    pages.pages = {gamePage.page};
+    gamePage.touchHandler->GetTransform().SetParent(&buildPhase->GetTransform(), false);
+    gamePage.trayPanel->GetTransform().SetParent(&buildPhase->GetTransform(), false);
+    const MainMenuParts mainMenu = BuildMainMenuPage(*ui, typeid(UIStore), content.settings);
+    UIComplete& complete = BuildCompletePage(*ui);
+    UIGameOver& gameOver = BuildGameOverPage(*ui, GAME_OVER_NO_THANKS_DELAY);
+    UIStore& store = BuildStorePage(*ui, typeid(UIMainMenu), {camera->GetComponent<engine::Camera>()});
+    BuildCoinsCloud(*ui);
+    pages.pages = {gamePage.page, mainMenu.page, &complete, &gameOver, &store};
 
     auto* rover = engine::Context::Current().templates.Get(std::string(ROVER_TEMPLATE)).Instantiate()->GetComponent<RoverBehavior>();
     rover->partSource = [](const RoverPart& part) { return LevelController::GetPoolsHandler()->GetRoverPartBehavior(part); };
@@ -113,15 +132,14 @@ void BuildGameScene() {
         UIController::GamePage()->InitPartButtons(parts);
     };
 
-    auto screens = std::make_shared<InterimScreens>();
-    rover->OnCrashed.Subscribe([screens] { screens->OnRoverCrashed(); });
+    rover->OnCrashed.Subscribe(ShowGameOver);
     engine::Object* confetti = Copy(CONFETTI_TEMPLATE);
     confetti->SetActive(false);
     auto& gameController = engine::Object::Create("GameController")->AddComponent<GameController>(content.levels);
     gameController.finishConfetti = confetti;
-    gameController.screens = screens;
-
-    engine::Object::Create("InterimMainMenu")->AddComponent<InterimMainMenu>(screens);
+    gameController.ads = std::make_shared<AdsGameAds>();
+    gameController.screens = std::make_shared<UIGameScreens>(UIGameScreens::Pages{
+        typeid(UIMainMenu), UIMainMenu::HideDuration(), typeid(UIComplete), UIComplete::HideDuration});
 }
 
 }  // namespace game

@@ -3,6 +3,8 @@
 #include <atomic>
 #include <unistd.h>
 
+#include "engine/audio/vibrator.h"
+#include "game/ads/ads_manager.h"
 #include "game/core/initialiser_content.h"
 #include "game/core/prefs_settings.h"
 #include "game/flow/level_controller.h"
@@ -46,10 +48,15 @@ HeadlessGame::HeadlessGame(const std::filesystem::path& contentFolder, int level
     context_.paths.dataFolder = data_.path;
     context_.screen.SetSize(WIDTH, HEIGHT);
     context_.random.SetSeed(seed);
-    context_.preferences.Open(data_.path);
+    // Preferences stay in memory: the folder goes when the game does, so writing (and syncing) the file
+    // at the end of every coin's frame would keep nothing, and it cost more than the frame itself.
+    // Nobody holds a gamepad either, so the vibrator only counts its requests.
+    engine::GetVibrator().SetUsesGamepads(false);
     context_.preferences.SetInt(std::string(PrefsSettings::PREFS_PREFIX) +
                                     std::string(PrefsSettings::KeyName(PrefsSettings::Key::CurrentLevelNumber)),
                                 level);
+    // A player who has answered the consent panel, so that it does not cover the build phase.
+    context_.preferences.SetInt(AdsManager::GDPR_PREF_NAME, 0);
     problems_ = RegisterScenes(contentFolder);
     if (!problems_.empty()) return;
     context_.scenes.LoadNow(FIRST_SCENE_NAME);

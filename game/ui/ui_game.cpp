@@ -11,15 +11,12 @@
 #include "game/flow/game_controller.h"
 #include "game/flow/level_controller.h"
 #include "game/rover/rover_part_behavior.h"
+#include "game/ui/button_sound.h"
 #include "game/ui/ui_level_number_text.h"
 
 namespace game {
 
 namespace {
-
-void PlayButtonSound() {
-    AudioController::PlaySound(AudioController::Sounds().buttonSound, 1.0f, 1.0f);
-}
 
 void SetActive(const engine::Ref<engine::Object>& object, bool active) {
     if (engine::Object* target = object.Get()) target->SetActive(active);
@@ -102,7 +99,7 @@ void UIGame::HidePlayButton() {
 void UIGame::InitPartButtons(const std::vector<RoverPartBehavior*>& parts) {
     SetActive(playButton, false);
     SetActive(replayButton, true);
-    SlidePanel(0.0f, PANEL_SLIDE_DURATION);
+    SlidePanel(shownPanelY, PANEL_SLIDE_DURATION);
 
     kinds_.clear();
     for (const RoverPartBehavior* part : parts) {

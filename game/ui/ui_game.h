@@ -46,6 +46,8 @@ public:
     /// Every control button of the scene; a level brings at most this many kinds of buttoned parts.
     std::vector<engine::Ref<RoverPartButton>> partButtons;
     engine::Ref<engine::RectTransform> buttonsParent;
+    /// The panel's anchored y when slid in (above a docked banner); slid out it sits its height below the edge.
+    float shownPanelY = 0.0f;
     engine::Ref<engine::Object> playButton;
     engine::Ref<engine::Object> replayButton;
 

@@ -1,5 +1,6 @@
 #include "game/ui/ui_game_layout.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -49,18 +50,6 @@ engine::RectTransform& BottomStrip(Object* parent, const char* name, float heigh
     return rect;
 }
 
-engine::RectTransform& CoinCounter(Object* page, UIGame& game) {
-    auto& coins = Popping(page, "Coins", {0.0f, 1.0f}, {EDGE_MARGIN + 150.0f, -88.0f}, {300.0f, 96.0f});
-    Panel(coins, palette::PILL, 48.0f);
-    auto& coin = Element(&coins.GetObject(), "Coin", {0.0f, 0.5f}, {6.0f, 0.0f}, {84.0f, 84.0f});
-    coin.GetObject().AddComponent<engine::UIImage>().SetIcon(&engine::icons::Coin);
-    auto& amount = Element(&coins.GetObject(), "Amount", {0.0f, 0.5f}, {104.0f, 2.0f}, {180.0f, 80.0f});
-    auto& text = Label(amount, "0", 48.0f, Color::White());
-    text.alignment = engine::TextAlign::Left;
-    game.coinsAmountText = &text;
-    return coins;
-}
-
 /// A round raised button at the top right, its centre `drop` below the screen's top edge.
 engine::RectTransform& CornerButton(Object* page, const char* name, float drop, const Look& look,
                                     engine::IconPainter icon, engine::Event<>::Handler onClick) {
@@ -72,10 +61,10 @@ engine::RectTransform& CornerButton(Object* page, const char* name, float drop, 
 }
 
 engine::RectTransform& LaunchButton(Object* page, UIGame& game) {
-    auto& play = Popping(page, "Play", {0.5f, 0.0f}, {0.0f, BOTTOM_PANEL_HEIGHT + 130.0f}, {520.0f, 150.0f});
-    Button(play, {palette::GREEN, palette::GREEN_DARK}, 75.0f).onClick.Subscribe([&game] {
-        game.PlayButton();
-    });
+    auto& play = Popping(page, "Play", {0.5f, 0.0f}, {0.0f, BANNER_SAFE_HEIGHT + BOTTOM_PANEL_HEIGHT + 130.0f}, {520.0f, 150.0f});
+    engine::Button& launch = Button(play, {palette::GREEN, palette::GREEN_DARK}, 75.0f);
+    launch.onClick.Subscribe([&game] { game.PlayButton(); });
+    game.mainButton = &launch;
     auto& icon = Element(&play.GetObject(), "PlayIcon", {0.0f, 0.5f}, {56.0f, 0.0f}, {84.0f, 84.0f});
     icon.GetObject().AddComponent<engine::UIImage>(Color::White(), false).SetIcon(&engine::icons::Play);
     auto& caption = Element(&play.GetObject(), "PlayText", {0.5f, 0.5f}, {50.0f, 2.0f}, {340.0f, 120.0f});
@@ -86,19 +75,24 @@ engine::RectTransform& LaunchButton(Object* page, UIGame& game) {
 void Tray(Object* page, int slotCount, GamePageParts& parts) {
     auto& panel = BottomStrip(page, "Tray", BOTTOM_PANEL_HEIGHT);
     panel.pivot = {0.5f, 0.0f};
+    panel.anchoredPosition = {0.0f, BANNER_SAFE_HEIGHT};
     auto& backdrop = Element(&panel.GetObject(), "Backdrop", {0.5f, 0.5f}, {0.0f, 0.0f}, {0.0f, 0.0f});
     backdrop.StretchToParent();
     backdrop.sizeDelta = {-2.0f * EDGE_MARGIN * 0.6f, -40.0f};
     Panel(backdrop, palette::PILL, 56.0f);
-    const float span = static_cast<float>(slotCount - 1) * (SLOT_SIZE + SLOT_SPACING);
+    // Slots shrink from their full size when a level offers so many parts that they would not fit the width.
+    const float usable = REFERENCE_WIDTH - 2.0f * EDGE_MARGIN - static_cast<float>(slotCount - 1) * SLOT_SPACING;
+    const float slotSize = std::min(SLOT_SIZE, usable / static_cast<float>(slotCount));
+    const float span = static_cast<float>(slotCount - 1) * (slotSize + SLOT_SPACING);
     for (int i = 0; i < slotCount; ++i) {
         const std::string name = "Slot " + std::to_string(i);
-        const float x = -span * 0.5f + static_cast<float>(i) * (SLOT_SIZE + SLOT_SPACING);
+        const float x = -span * 0.5f + static_cast<float>(i) * (slotSize + SLOT_SPACING);
         // Anchored at the tray's top-left corner and standing on its pivot's bottom edge, so that the
-        // tray's placement rule (x = anchored x / canvas width, y = anchored y + tray height + half the
-        // slot) finds the slot's centre: the canvas is the reference width wide on a portrait screen.
+        // tray's placement rule (x = anchored x / canvas width, y = the tray's and the slot's anchored y +
+        // tray height + half the slot) finds the slot's centre: the canvas is the reference width wide on a
+        // portrait screen.
         auto& slot = Element(&panel.GetObject(), name.c_str(), {0.0f, 1.0f},
-                             {REFERENCE_WIDTH * 0.5f + x, -0.5f * (BOTTOM_PANEL_HEIGHT + SLOT_SIZE)}, Vec2(SLOT_SIZE));
+                             {REFERENCE_WIDTH * 0.5f + x, -0.5f * (BOTTOM_PANEL_HEIGHT + slotSize)}, Vec2(slotSize));
         slot.pivot = {0.5f, 0.0f};
         // See-through: the part waiting in a slot is drawn in the world, beneath the page.
         parts.traySlots.emplace_back(&Panel(slot, engine::Color(1.0f, 1.0f, 1.0f, 0.22f), 44.0f));
@@ -148,9 +142,21 @@ void PartButtonsPanel(Object* page, int buttonCount, UIGame& game) {
         game.partButtons.emplace_back(&PartButton(&panel.GetObject(), i));
     }
     game.buttonsParent = &panel;
+    game.shownPanelY = BANNER_SAFE_HEIGHT;
 }
 
 }  // namespace
+
+CoinCounterParts BuildCoinCounter(Object& page) {
+    auto& coins = Popping(&page, "Coins", {0.0f, 1.0f}, {EDGE_MARGIN + 150.0f, -88.0f}, {300.0f, 96.0f});
+    Panel(coins, palette::PILL, 48.0f);
+    auto& coin = Element(&coins.GetObject(), "Coin", {0.0f, 0.5f}, {6.0f, 0.0f}, {84.0f, 84.0f});
+    coin.GetObject().AddComponent<engine::UIImage>().SetIcon(&engine::icons::Coin);
+    auto& amount = Element(&coins.GetObject(), "Amount", {0.0f, 0.5f}, {104.0f, 2.0f}, {180.0f, 80.0f});
+    auto& text = Label(amount, "0", 48.0f, Color::White());
+    text.alignment = engine::TextAlign::Left;
+    return {&coins, &text};
+}
 
 engine::Text& BuildLevelNumberLabel(Object& mainCanvas) {
     auto& rect = Popping(&mainCanvas, "LevelNumber", {0.5f, 1.0f}, {0.0f, -215.0f}, {900.0f, 130.0f});
@@ -184,7 +190,9 @@ GamePageParts BuildGamePage(Object& mainCanvas, engine::Text& levelLabel, int pa
     PartButtonsPanel(page, partButtonCount, game);
     game.playButton = &LaunchButton(page, game).GetObject();
 
-    game.coinsLabel.rect = &CoinCounter(page, game);
+    const CoinCounterParts coins = BuildCoinCounter(*page);
+    game.coinsLabel.rect = coins.rect;
+    game.coinsAmountText = coins.amount;
     game.homeScalable.rect = &CornerButton(page, "Home", 88.0f, {palette::BLUE, palette::BLUE_DARK},
                                            &engine::icons::Home, [&game] { game.MainMenuButton(); });
     game.replayButton =

@@ -28,6 +28,14 @@ struct GamePageParts {
     UITouchHandler* touchHandler = nullptr;
 };
 
+/// The coin counter pill at the top left that the in-game page and the main menu both wear, so the count
+/// stays in one place from one page to the other: its element (to pop) and its amount text.
+struct CoinCounterParts {
+    engine::RectTransform* rect = nullptr;
+    engine::Text* amount = nullptr;
+};
+CoinCounterParts BuildCoinCounter(engine::Object& page);
+
 /// The level-number label the main menu and the in-game page share (UILevelNumberText), a child of the
 /// main canvas object `mainCanvas` outside every page, so it stays up while one page gives way to the
 /// other. It starts hidden.

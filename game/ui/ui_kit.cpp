@@ -1,5 +1,6 @@
 #include "game/ui/ui_kit.h"
 
+#include "engine/core/context.h"
 #include "engine/ui/shadow.h"
 
 namespace game::ui_kit {
@@ -7,6 +8,13 @@ namespace game::ui_kit {
 using engine::Color;
 using engine::Object;
 using engine::Vec2;
+
+engine::Canvas& OverlayCanvas(Object& root, int sortOrder) {
+    auto& canvas = root.AddComponent<engine::Canvas>(sortOrder);
+    const engine::Screen& screen = engine::Context::Current().screen;
+    root.AddComponent<engine::CanvasScaler>().matchWidthOrHeight = screen.Width() > screen.Height() ? 1.0f : 0.0f;
+    return canvas;
+}
 
 engine::RectTransform& Element(Object* parent, const char* name, Vec2 anchor, Vec2 position, Vec2 size) {
     Object* object = Object::Create(name, parent);

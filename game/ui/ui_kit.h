@@ -8,6 +8,7 @@
 
 #include "engine/core/object.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -46,9 +47,16 @@ struct Look {
     engine::Color edge;
 };
 
+/// The strip along the bottom edge that a docked banner advert takes: the pages keep their bottom controls
+/// (the tray, the part buttons, the play buttons) above it, and the placeholder banner is this tall.
+inline constexpr float BANNER_SAFE_HEIGHT = 150.0f;
+
 /// How far a raised button's edge shows below its face.
 inline constexpr float BUTTON_EDGE_DEPTH = 12.0f;
 
+/// A root canvas on `root` drawn at `sortOrder`, scaled from the reference by the screen's shorter side
+/// (so a panel of the reference's width fits a landscape tablet too).
+engine::Canvas& OverlayCanvas(engine::Object& root, int sortOrder);
 /// A new element under `parent`, anchored and pivoted at `anchor` (fractions of the parent).
 engine::RectTransform& Element(engine::Object* parent, const char* name, engine::Vec2 anchor,
                                engine::Vec2 position, engine::Vec2 size);

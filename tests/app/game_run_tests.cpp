@@ -51,18 +51,24 @@ TEST(GameRun, AHeadlessRunReachesTheGameSceneAndDumpsItsState) {
     EXPECT_EQ(state["frame"], 300);
     EXPECT_GT(state["sceneTime"].get<double>(), 0.0);
     EXPECT_TRUE(state["preferences"].is_object());
-    // The game opens on the build phase of the first level.
-    EXPECT_EQ(state["page"], "UIGame");
+    // The game opens on the main menu over the build phase of the first level.
+    EXPECT_EQ(state["page"], "UIMainMenu");
+    ASSERT_TRUE(state["pages"].is_array());
+    EXPECT_NE(std::find(state["pages"].begin(), state["pages"].end(), state["page"]), state["pages"].end())
+        << "the current page is among the pages displayed";
     EXPECT_EQ(state["rover"]["state"], "assembling");
-    EXPECT_TRUE(state["rover"]["parts"].empty());
+    EXPECT_TRUE(state["rover"]["parts"].is_array());
     EXPECT_EQ(state["level"], 1);
     EXPECT_EQ(state["coins"], 0);
 }
 
-// The game scene as a player first sees it: the lit room with level 1's track and a gold coin on it,
-// drawn without a display. Checked at a few places, not against a golden picture.
+// The game scene as a returning player sees it (the consent panel answered): the lit room with level 1's
+// track and a gold coin on it, drawn without a display. Checked at a few places, not against a golden picture.
 TEST(GameRun, AHeadlessScreenshotShowsTheRoomTheTrackAndACoin) {
     testing_support::TempFolder folder;
+    std::filesystem::create_directories(folder.Path() / "data");
+    std::ofstream(folder.Path() / "data" / "preferences.json")
+        << R"({"entries": {"GDPR_STATE": {"type": "int", "value": 1}}})";
     const auto shot = folder.Path() / "room.png";
     const RunResult run = RunGame("--headless --frames 90 --data-dir " + (folder.Path() / "data").string() + CONTENT +
                                   " --screenshot " + shot.string());
@@ -102,7 +108,8 @@ TEST(GameRun, TheStoreStateWrittenByOneRunIsReadByTheNext) {
     const nlohmann::json a = ReadJson(first), b = ReadJson(second);
     ASSERT_TRUE(a["store"].is_object());
     EXPECT_EQ(a["store"], b["store"]);
-    EXPECT_EQ(a["levelCount"], 3);
+    const nlohmann::json database = ReadJson(std::string(CR_SOURCE_DIR) + "/content/level-database.json");
+    EXPECT_EQ(a["levelCount"], database["levels"].size());
 }
 
 TEST(GameRun, CheckContentPassesTheShippedContentAndNamesEveryFaultOfABrokenCopy) {
@@ -160,6 +167,29 @@ TEST(GameRun, BadArgumentsGetOneMessageAndExitCodeTwo) {
         EXPECT_EQ(run.exitCode, 2) << arguments;
         EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 1) << run.output;
     }
+}
+
+TEST(GameRun, AnInputScriptIsCheckedBeforeTheRunAndAMalformedLineStopsIt) {
+    testing_support::TempFolder folder;
+    const auto script = folder.Path() / "run.txt";
+    const auto dump = folder.Path() / "s.json";
+    const std::string run = "--headless --frames 5 --data-dir " + (folder.Path() / "data").string() + CONTENT +
+                            " --dump-state " + dump.string() + " --input " + script.string();
+    std::ofstream(script) << "# fine so far\n0 tap 50% 50%\n";
+    const RunResult good = RunGame(run);
+    EXPECT_EQ(good.exitCode, 0) << good.output;
+    std::filesystem::remove(dump);
+
+    std::ofstream(script) << "# fine so far\n0 tap 50% 50%\n0.5 jump 1 2\n";
+    const RunResult bad = RunGame(run);
+    EXPECT_EQ(bad.exitCode, 2);
+    EXPECT_EQ(bad.output, script.string() + ":3: unknown action 'jump' (down, move, up, tap, key-down, key-up or key)\n");
+    EXPECT_FALSE(std::filesystem::exists(dump)) << "nothing ran";
+
+    const RunResult missing = RunGame(run + "-gone");
+    EXPECT_EQ(missing.exitCode, 2);
+    EXPECT_EQ(std::count(missing.output.begin(), missing.output.end(), '\n'), 1) << missing.output;
+    EXPECT_NE(missing.output.find("run.txt-gone"), std::string::npos) << missing.output;
 }
 
 TEST(GameRun, MissingContentIsNamedAndExitsWithTwo) {

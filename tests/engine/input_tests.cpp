@@ -197,6 +197,7 @@ TEST(Input, EveryPressEndsOnceInAnUpOrACancel) {
     EXPECT_FALSE(input.Pointer(0).pressed);
     EXPECT_TRUE(input.KeyReleased(Key::A));
     EXPECT_FALSE(input.KeyHeld(Key::A));
+    EXPECT_TRUE(input.FrameKeyEvents().back().cancelled) << "a release the player never made";
     input.Feed(PointerEvent{0, PointerPhase::Up, {30, 30}});  // the late release from the platform
     EXPECT_EQ(input.FramePointerEvents().size(), 3u);
 }

@@ -1,8 +1,10 @@
 // The canvas drawn for real, offscreen: rounded corners, a radial fill, a group's opacity, the order of
-// siblings and a switched-off page show as they should, and a page of many widgets goes out in one draw call.
+// siblings and a switched-off page show as they should, a page of many widgets goes out in one draw call, and
+// an image can show what another camera drew in the same frame.
 
 #include "tests/engine/render/render_test_scene.h"
 
+#include "engine/render/texture.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
@@ -72,6 +74,35 @@ TEST_F(UiRender, ABusyPageOfImagesAndTextsIsOneDrawCall) {
     Frame();
     EXPECT_EQ(renderer.LastFrame().drawCalls, 1);
     EXPECT_EQ(root->GetComponent<Canvas>()->LastDrawItems(), 1);
+}
+
+TEST_F(UiRender, AnImageShowsTheCameraPictureOfItsRenderTargetUprightAndUpToDate) {
+    // A second camera sees only layer 5: a green quad over the top half of its red picture.
+    constexpr int PICTURE_LAYER = 5;
+    camera->SetCullingMask(Camera::EVERYTHING & ~(1u << PICTURE_LAYER));
+    auto picture = std::make_shared<RenderTarget>(16, 16);
+    Object* lens = Object::Create("PictureCamera");
+    lens->GetTransform().SetPosition({0.0f, 0.0f, -10.0f});
+    auto& pictureCamera = lens->AddComponent<Camera>();
+    pictureCamera.SetCullingMask(1u << PICTURE_LAYER);
+    pictureCamera.SetBackgroundColor(RED);
+    pictureCamera.SetTargetTexture(picture);
+    MeshRenderer& quad = AddQuad({0.0f, 5.0f, 0.0f}, 10.0f, Unlit(GREEN));
+    quad.GetObject().SetLayer(PICTURE_LAYER);
+
+    UIImage& shown = Add(root, 0, 0, 32, Color::White());
+    shown.sprite = std::make_shared<Sprite>();
+    shown.sprite->texture = std::make_shared<Texture>(picture);
+    EXPECT_EQ(shown.sprite->texture->Width(), 16);
+
+    Frame();
+    ExpectColorNear(Pixel(16, 26), GREEN);
+    ExpectColorNear(Pixel(16, 6), RED);
+    ExpectColorNear(Pixel(48, 48), BACKGROUND);  // the main camera does not see the picture's layer
+
+    pictureCamera.SetBackgroundColor(GREEN);  // the next frame's picture reaches the image in that frame
+    Frame();
+    ExpectColorNear(Pixel(16, 6), GREEN);
 }
 
 }  // namespace

@@ -14,30 +14,8 @@ namespace {
 
 const std::filesystem::path CONTENT = std::filesystem::path(CR_SOURCE_DIR) / "content";
 
-TEST(InitialiserContentTest, TheGameFileStartsTheServicesAndLoadsTheGameSceneBehindTheFade) {
-    engine::Context context;
-    engine::LogCapture capture;
-    context.scenes.Register("Game", [] { engine::Object::Create("Level"); });
-    const std::vector<std::string> errors = RegisterFirstScene(CONTENT);
-    ASSERT_TRUE(errors.empty()) << errors.front();
-    ASSERT_TRUE(context.scenes.LoadNow(FIRST_SCENE_NAME));
-
-    engine::Object* startup = Initialiser::InitialiserObject();
-    ASSERT_NE(startup, nullptr);
-    EXPECT_EQ(Tween::Instance(), startup->GetComponent<Tween>());
-    EXPECT_EQ(SceneLoader::Instance(), startup->GetComponent<SceneLoader>());
-    ASSERT_NE(PrefsSettings::Published(), nullptr);
-    EXPECT_EQ(PrefsSettings::GetInt(PrefsSettings::Key::CurrentLevelNumber), 1);
-    EXPECT_EQ(context.screen.TargetFrameRate(), 60);
-    EXPECT_EQ(SceneLoader::CurrentScene(), "Game");
-    ASSERT_NE(SceneLoader::Instance()->FadePanelImage(), nullptr);
-    EXPECT_TRUE(SceneLoader::Instance()->FadePanelImage()->GetObject().ActiveSelf());
-
-    for (int frame = 0; frame < 40; ++frame) context.loop.RunFrame(1.0f / 60.0f);
-    EXPECT_EQ(context.scenes.ActiveSceneName(), "Game");
-    EXPECT_NE(context.world.Find("Level"), nullptr);
-    EXPECT_EQ(capture.Count(engine::LogLevel::Warning) + capture.Count(engine::LogLevel::Error), 0);
-}
+// The shipped init.json also names module kinds of folders above core (the ads, the floating message), so
+// the test that starts the game from it lives with them: tests/game/ads/ads_content_tests.cpp.
 
 TEST(InitialiserContentTest, MalformedStartupContentIsNamedAndRegistersNothing) {
     const std::pair<const char*, const char*> cases[] = {

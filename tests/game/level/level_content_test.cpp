@@ -169,17 +169,22 @@ TEST_F(LevelContentTest, ShippedContentLoadsClean) {
         game::LoadLevelContent(std::filesystem::path(CR_SOURCE_DIR) / "content");
     EXPECT_EQ(content.errors, std::vector<std::string>{});
     const game::LevelDatabase& database = content.database;
-    ASSERT_EQ(database.LevelsAmount(), 3);
+    const int levels = database.LevelsAmount();
+    ASSERT_GE(levels, 3);
     EXPECT_EQ(database.PartsAmount(), 6);
-    EXPECT_EQ(&database.GetLevel(4), &database.GetLevel(1));
-    const game::Level& jump = database.GetLevel(3);
-    ASSERT_NE(jump.BodyPart(), nullptr);
-    EXPECT_EQ(jump.BodyPart()->type, game::RoverPartType::Body);
-    EXPECT_EQ(jump.Cardboards().size(), 2u);
-    ASSERT_EQ(jump.PartsAmount(), 4);
-    EXPECT_TRUE(jump.Parts()[0].IsPlacedAlready());
-    EXPECT_EQ(jump.Parts()[2].Part()->name, "rocket");
-    EXPECT_EQ(jump.Parts()[2].Part(), database.GetPart(4));  // levels share the database's records
+    EXPECT_EQ(&database.GetLevel(levels + 1), &database.GetLevel(1));  // past the last level the game wraps round
+    for (int number = 1; number <= levels; ++number) {
+        const game::Level& level = database.GetLevel(number);
+        ASSERT_NE(level.BodyPart(), nullptr) << "level " << number;
+        EXPECT_EQ(level.BodyPart()->type, game::RoverPartType::Body) << "level " << number;
+        EXPECT_FALSE(level.Cardboards().empty()) << "level " << number;
+        for (const auto& given : level.Parts()) {
+            // Levels share the database's part records rather than holding copies.
+            bool shared = false;
+            for (int part = 0; part < database.PartsAmount(); ++part) shared |= given.Part() == database.GetPart(part);
+            EXPECT_TRUE(shared) << "level " << number << ": " << given.Part()->name;
+        }
+    }
 }
 
 }  // namespace

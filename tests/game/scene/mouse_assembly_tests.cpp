@@ -1,5 +1,6 @@
-// The build phase of level 1 played with the mouse, through the same input path a window feeds: drag each
-// wheel from the tray onto a snap point, see the launch button, press it, and the rover runs.
+// The build phase of level 1 played with the mouse under the main menu, through the same input path a window
+// feeds: drag each wheel from the tray onto a snap point, the launch is ready, press the menu's play button,
+// and the rover runs with the in-game page in.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -14,6 +15,7 @@
 #include "game/scene/headless_game.h"
 #include "game/ui/ui_controller.h"
 #include "game/ui/ui_game.h"
+#include "game/ui/ui_main_menu.h"
 #include "game/view/camera_controller.h"
 
 namespace {
@@ -42,7 +44,7 @@ protected:
     game::HeadlessGame game;
 };
 
-TEST_F(MouseAssemblyTest, DraggingBothWheelsOnShowsTheLaunchButtonAndPressingItStartsTheRun) {
+TEST_F(MouseAssemblyTest, DraggingBothWheelsOnUnderTheMenuAndPressingPlayStartsTheRun) {
     ASSERT_TRUE(game.Problems().empty()) << game.Problems().front();
     game::SlotsController& tray = *game::LevelController::GetSlotsController();
     game::RoverBehavior& rover = *game::LevelController::Rover();
@@ -63,12 +65,15 @@ TEST_F(MouseAssemblyTest, DraggingBothWheelsOnShowsTheLaunchButtonAndPressingItS
     ASSERT_EQ(rover.parts.size(), 2u);
     EXPECT_TRUE(page.playButton->ActiveSelf()) << "every offered point holds a part";
 
-    const engine::UiRect launch = page.playButton->GetComponent<engine::RectTransform>()->ScreenRect();
-    Pointer(PointerPhase::Down, launch.Center());
-    Pointer(PointerPhase::Up, launch.Center());
-    game.Frames(30);
+    const game::UIMainMenu& menu = *game::UIController::GetPage<game::UIMainMenu>();
+    const engine::UiRect play = menu.playButtonRect->ScreenRect();
+    Pointer(PointerPhase::Down, play.Center());
+    Pointer(PointerPhase::Up, play.Center());
+    game.Frames(40);
     EXPECT_TRUE(rover.IsRunning());
     EXPECT_GT(rover.GetTransform().Position().x, 0.1f) << "the rover drives off";
+    EXPECT_TRUE(page.IsPageDisplayed());
+    EXPECT_FALSE(menu.IsPageDisplayed());
 }
 
 }  // namespace

@@ -101,7 +101,7 @@ TEST_F(UIGameTest, TheLaunchGivesEachKindWithAButtonOneSharedButtonInTheOrderThe
     EXPECT_TRUE(game->replayButton->ActiveSelf());
 
     Frames(2);  // the 0.5 s slide in
-    EXPECT_EQ(game->buttonsParent->anchoredPosition.y, 0.0f);
+    EXPECT_EQ(game->buttonsParent->anchoredPosition.y, game->shownPanelY);
     game->HidePartButtons();
     EXPECT_FALSE(game->replayButton->ActiveSelf());
     Frames(2);
@@ -116,7 +116,7 @@ TEST_F(UIGameTest, ARoverWithoutButtonedPartsStillGetsThePanelAndTheReplayButton
     game->HidePartButtonsImmediately();
     game->InitPartButtons({});  // a launch right after a load: the slide in is not undone by the slide out
     Frames(2);
-    EXPECT_EQ(game->buttonsParent->anchoredPosition.y, 0.0f);
+    EXPECT_EQ(game->buttonsParent->anchoredPosition.y, game->shownPanelY);
 }
 
 TEST_F(UIGameTest, TheCaptionAndTheCoinCountFollowTheGameWhileThePageIsHidden) {

@@ -1,0 +1,120 @@
+#include "game/ads/ads_data.h"
+
+#include <array>
+
+#include "engine/platform/system_browser.h"
+
+namespace game {
+
+namespace {
+
+using engine::ContentName;
+using engine::ContentNode;
+
+constexpr std::array<ContentName<AdvertisingModules>, 5> MODULES = {{
+    {"Disable", AdvertisingModules::Disable},
+    {"Dummy", AdvertisingModules::Dummy},
+    {"AdMob", AdvertisingModules::AdMob},
+    {"OrbitAds", AdvertisingModules::OrbitAds},
+    {"IronSource", AdvertisingModules::IronSource},
+}};
+
+constexpr std::array<ContentName<BannerPosition>, 2> POSITIONS = {{
+    {"Bottom", BannerPosition::Bottom},
+    {"Top", BannerPosition::Top},
+}};
+
+/// An hour between interstitials is already more than any session; a larger value is a typo.
+constexpr engine::FloatRange SHOWING_DELAY{.min = 0.0, .max = 3600.0};
+
+void ReadOrbitAds(const ContentNode& node, OrbitAdsContainer& orbit) {
+    using Placement = OrbitAdsContainer::BannerPlacement;
+    static constexpr std::array<ContentName<Placement>, 7> PLACEMENTS = {{
+        {"TOP_LEFT", Placement::TOP_LEFT},
+        {"TOP_CENTER", Placement::TOP_CENTER},
+        {"TOP_RIGHT", Placement::TOP_RIGHT},
+        {"BOTTOM_LEFT", Placement::BOTTOM_LEFT},
+        {"BOTTOM_CENTER", Placement::BOTTOM_CENTER},
+        {"BOTTOM_RIGHT", Placement::BOTTOM_RIGHT},
+        {"CENTER", Placement::CENTER},
+    }};
+    if (!node.Exists()) return;
+    for (auto [key, field] :
+         {std::pair{"androidAppID", &orbit.androidAppID}, std::pair{"iOSAppID", &orbit.iOSAppID},
+          std::pair{"androidBannerID", &orbit.androidBannerID}, std::pair{"iOSBannerID", &orbit.iOSBannerID},
+          std::pair{"androidInterstitialID", &orbit.androidInterstitialID},
+          std::pair{"iOSInterstitialID", &orbit.iOSInterstitialID},
+          std::pair{"androidRewardedVideoID", &orbit.androidRewardedVideoID},
+          std::pair{"iOSRewardedVideoID", &orbit.iOSRewardedVideoID}}) {
+        *field = node.StringOr(key, "");
+    }
+    orbit.bannerPosition = node.EnumOr<Placement>("bannerPosition", PLACEMENTS, orbit.bannerPosition);
+}
+
+void ReadIronSource(const ContentNode& node, IronSourceContainer& iron) {
+    using Type = IronSourceContainer::BannerPlacementType;
+    static constexpr std::array<ContentName<Type>, 4> TYPES = {{
+        {"Banner", Type::Banner},
+        {"Large", Type::Large},
+        {"Rectangle", Type::Rectangle},
+        {"Smart", Type::Smart},
+    }};
+    if (!node.Exists()) return;
+    iron.androidAppKey = node.StringOr("androidAppKey", "");
+    iron.iOSAppKey = node.StringOr("iOSAppKey", "");
+    iron.bannerPosition = node.EnumOr<BannerPosition>("bannerPosition", POSITIONS, iron.bannerPosition);
+    iron.bannerType = node.EnumOr<Type>("bannerType", TYPES, iron.bannerType);
+}
+
+/// A link the consent panel opens: it must be a web address, since nothing else is handed to the browser.
+std::string ReadLink(const ContentNode& root, std::string_view key) {
+    const ContentNode field = root.Field(key);
+    std::string link = field.AsString();
+    if (field.Exists() && !link.empty() && !engine::SystemBrowser::IsWebAddress(link)) {
+        field.Error("expected an http or https address, found \"" + link + "\"");
+    }
+    return link;
+}
+
+}  // namespace
+
+std::string_view ModuleName(AdvertisingModules module) {
+    for (const auto& entry : MODULES) {
+        if (entry.value == module) return entry.name;
+    }
+    return "Unknown";
+}
+
+bool AdsData::IsDummyEnabled() const {
+    return bannerType == AdvertisingModules::Dummy || interstitialType == AdvertisingModules::Dummy ||
+           rewardedVideoType == AdvertisingModules::Dummy;
+}
+
+std::shared_ptr<AdsData> ReadAdsData(engine::ContentFile& file) {
+    auto data = std::make_shared<AdsData>();
+    const ContentNode root = file.Root();
+    data->bannerType = root.Enum<AdvertisingModules>("bannerType", MODULES, data->bannerType);
+    data->interstitialType =
+        root.Enum<AdvertisingModules>("interstitialType", MODULES, data->interstitialType);
+    data->rewardedVideoType =
+        root.Enum<AdvertisingModules>("rewardedVideoType", MODULES, data->rewardedVideoType);
+    ReadOrbitAds(root.OptionalField("orbitAdsContainer"), data->orbitAdsContainer);
+    ReadIronSource(root.OptionalField("ironSourceContainer"), data->ironSourceContainer);
+    const ContentNode dummy = root.OptionalField("dummyContainer");
+    if (dummy.Exists()) {
+        data->dummyContainer.bannerPosition =
+            dummy.EnumOr<BannerPosition>("bannerPosition", POSITIONS, data->dummyContainer.bannerPosition);
+    }
+    data->testMode = root.BoolOr("testMode", data->testMode);
+    data->systemLogs = root.BoolOr("systemLogs", data->systemLogs);
+    data->interstitialShowingDelay = root.Float("interstitialShowingDelay", SHOWING_DELAY);
+    data->isGDPREnabled = root.Bool("isGDPREnabled");
+    data->isIDFAEnabled = root.BoolOr("isIDFAEnabled", data->isIDFAEnabled);
+    data->trackingDescription = root.StringOr("trackingDescription", data->trackingDescription);
+    data->privacyLink = ReadLink(root, "privacyLink");
+    data->termsOfUseLink = ReadLink(root, "termsOfUseLink");
+    file.ReportUnknownFields();
+    return file.HasErrors() ? nullptr : data;
+}
+
+}  // namespace game
