@@ -14,7 +14,6 @@ using namespace ui_kit;
 constexpr float CARD_WIDTH = 900.0f;
 constexpr float CARD_RADIUS = 44.0f;
 constexpr float BAND_HEIGHT = 380.0f;
-constexpr float CLOSE_SIZE = 112.0f;
 constexpr float BUTTON_HEIGHT = 130.0f;
 constexpr Color BACKDROP = Color(0.02f, 0.04f, 0.12f, 0.72f);
 
@@ -46,9 +45,9 @@ CardPage BuildCardPage(Object* parent, const char* name, float cardHeight, Color
 }
 
 engine::Button& CloseButton(engine::RectTransform& card) {
-    auto& rect = Element(&card.GetObject(), "Close", {1.0f, 1.0f}, {-20.0f, -20.0f}, Vec2(CLOSE_SIZE));
+    auto& rect = Element(&card.GetObject(), "Close", {1.0f, 1.0f}, {-20.0f, -20.0f}, Vec2(ROUND_BUTTON));
     rect.pivot = {0.5f, 0.5f};
-    engine::Button& button = Button(rect, {palette::RED, palette::RED_DARK}, CLOSE_SIZE * 0.5f);
+    engine::Button& button = Button(rect, {palette::RED, palette::RED_DARK}, ROUND_BUTTON * 0.5f);
     IconIn(rect, &engine::icons::Close, 60.0f);
     return button;
 }

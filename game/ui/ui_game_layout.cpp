@@ -24,12 +24,8 @@ using engine::Object;
 using engine::Vec2;
 using namespace ui_kit;
 
-constexpr float EDGE_MARGIN = 50.0f;
-constexpr float ROUND_BUTTON = 112.0f;
-constexpr float BOTTOM_PANEL_HEIGHT = 300.0f;
 constexpr float SLOT_SIZE = 200.0f;
 constexpr float SLOT_SPACING = 30.0f;
-constexpr float REFERENCE_WIDTH = 1080.0f;
 constexpr float PART_BUTTON_SIZE = 190.0f;
 constexpr float PART_BUTTON_RADIUS = 52.0f;
 /// The face of a part button: white part icons read on it, and the kind's colours frame it.

@@ -47,6 +47,14 @@ struct Look {
     engine::Color edge;
 };
 
+/// The canvas's reference width (a portrait phone's), the margin pages keep from the screen's edges, and the
+/// size of the round corner buttons (home, restart, settings, close).
+inline constexpr float REFERENCE_WIDTH = 1080.0f;
+inline constexpr float EDGE_MARGIN = 50.0f;
+inline constexpr float ROUND_BUTTON = 112.0f;
+/// How tall the in-game page's bottom strips are: the tray, and the part buttons' panel.
+inline constexpr float BOTTOM_PANEL_HEIGHT = 300.0f;
+
 /// The strip along the bottom edge that a docked banner advert takes: the pages keep their bottom controls
 /// (the tray, the part buttons, the play buttons) above it, and the placeholder banner is this tall.
 inline constexpr float BANNER_SAFE_HEIGHT = 150.0f;

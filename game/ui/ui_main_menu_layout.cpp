@@ -20,11 +20,8 @@ using engine::Object;
 using engine::Vec2;
 using namespace ui_kit;
 
-constexpr float EDGE_MARGIN = 50.0f;
-constexpr float GEAR_SIZE = 112.0f;
 constexpr float GEAR_DROP = 88.0f;
 constexpr float SETTING_SIZE = 104.0f;
-constexpr float TRAY_HEIGHT = 300.0f;
 constexpr Vec2 PLAY_SIZE{560.0f, 176.0f};
 constexpr Vec2 STORE_SIZE{184.0f, 184.0f};
 /// The store button's centre above the screen's bottom edge.
@@ -41,7 +38,7 @@ engine::RectTransform& Popping(Object* parent, const char* name, Vec2 anchor, Ve
 }
 
 void PlayButton(Object* page, UIMainMenu& menu) {
-    auto& play = Popping(page, "Play", {0.5f, 0.0f}, {0.0f, BANNER_SAFE_HEIGHT + TRAY_HEIGHT + 220.0f}, PLAY_SIZE);
+    auto& play = Popping(page, "Play", {0.5f, 0.0f}, {0.0f, BANNER_SAFE_HEIGHT + BOTTOM_PANEL_HEIGHT + 220.0f}, PLAY_SIZE);
     engine::Button& button = Button(play, {palette::GREEN, palette::GREEN_DARK}, PLAY_SIZE.y * 0.5f);
     button.onClick.Subscribe([&menu] { menu.TapToPlayButton(); });
     auto& icon = Element(&play.GetObject(), "PlayIcon", {0.0f, 0.5f}, {70.0f, 0.0f}, {100.0f, 100.0f});
@@ -92,7 +89,7 @@ T& ToggleButton(Object* column, const char* name, engine::IconPainter on, engine
 }
 
 SettingsPanel& Settings(Object* page, const SettingsContent& content) {
-    auto& root = Popping(page, "Settings", {1.0f, 1.0f}, {-EDGE_MARGIN - GEAR_SIZE * 0.5f, -GEAR_DROP}, Vec2(GEAR_SIZE));
+    auto& root = Popping(page, "Settings", {1.0f, 1.0f}, {-EDGE_MARGIN - ROUND_BUTTON * 0.5f, -GEAR_DROP}, Vec2(ROUND_BUTTON));
     Object* panelObject = &root.GetObject();
     // Off while it is put together: the panel takes its buttons when it is created.
     panelObject->SetActive(false);
@@ -118,7 +115,7 @@ SettingsPanel& Settings(Object* page, const SettingsContent& content) {
 
     auto& gear = Element(panelObject, "Gear", {0.5f, 0.5f}, {0.0f, 0.0f}, {0.0f, 0.0f});
     gear.StretchToParent();
-    Button(gear, {palette::BLUE, palette::BLUE_DARK}, GEAR_SIZE * 0.5f).onClick.Subscribe([&panel] {
+    Button(gear, {palette::BLUE, palette::BLUE_DARK}, ROUND_BUTTON * 0.5f).onClick.Subscribe([&panel] {
         panel.SettingsButton();
     });
     IconIn(gear, &engine::icons::Gear, 76.0f);

@@ -21,9 +21,6 @@ using engine::Object;
 using engine::Vec2;
 using namespace ui_kit;
 
-constexpr float REFERENCE_WIDTH = 1080.0f;
-constexpr float EDGE_MARGIN = 50.0f;
-constexpr float ROUND_BUTTON = 112.0f;
 /// The panel: how much of it shows, and how far it reaches below the screen's edge so that its rise past
 /// its place never shows a gap under it.
 constexpr float PANEL_VISIBLE = 1180.0f;

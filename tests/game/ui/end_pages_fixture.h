@@ -28,6 +28,7 @@
 #include "game/view/camera_controller.h"
 #include "tests/game/core/published_settings.h"
 #include "tests/game/flow/flow_fixture.h"
+#include "tests/game/ui/stand_in_page.h"
 
 namespace end_pages_testing {
 
@@ -72,14 +73,7 @@ private:
     RewardedVideoCallback pending_;
 };
 
-/// The main menu's stand-in, the page controller's default page.
-class MenuPage : public game::UIPage {
-public:
-    void Show() override { OpenPage(); }
-    void ShowImmediately() override { OpenPage(); }
-    void Hide() override { ClosePageAfter(0.0f); }
-    void HideImmediately() override { ClosePage(); }
-};
+using ui_testing::MenuPage;
 
 class EndPagesFixture : public flow_testing::FlowFixture {
 protected:

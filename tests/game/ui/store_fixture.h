@@ -21,6 +21,7 @@
 #include "game/ui/ui_store_layout.h"
 #include "tests/game/core/published_settings.h"
 #include "tests/game/core/tween_fixture.h"
+#include "tests/game/ui/stand_in_page.h"
 #include "tests/support/temp_folder.h"
 
 namespace store_testing {
@@ -29,14 +30,7 @@ constexpr std::int32_t PRICE = 300;
 constexpr std::int32_t COINS_FOR_ADS = 150;
 constexpr std::int32_t COMING_SOON_ID = 100;
 
-/// The main menu's stand-in: a page that only keeps the protocol's flag.
-class MenuPage : public game::UIPage {
-public:
-    void Show() override { OpenPage(); }
-    void ShowImmediately() override { OpenPage(); }
-    void Hide() override { ClosePageAfter(0.0f); }
-    void HideImmediately() override { ClosePage(); }
-};
+using ui_testing::MenuPage;
 
 /// Keeps every rewarded-video request for the test to answer.
 class HandAnsweredAds : public game::GameAds {

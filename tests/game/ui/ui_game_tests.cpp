@@ -17,20 +17,14 @@
 #include "game/ui/ui_game_screens.h"
 #include "tests/game/core/tween_fixture.h"
 #include "tests/game/core/published_settings.h"
+#include "tests/game/ui/stand_in_page.h"
 
 namespace game {
 namespace {
 
 constexpr int BUTTONS = 4;
 
-/// The main menu's stand-in: a page that only keeps the protocol's flag.
-class MenuPage : public UIPage {
-public:
-    void Show() override { OpenPage(); }
-    void ShowImmediately() override { OpenPage(); }
-    void Hide() override { ClosePageAfter(0.0f); }
-    void HideImmediately() override { ClosePage(); }
-};
+using ui_testing::MenuPage;
 
 class UIGameTest : public TweenFixture {
 protected:
