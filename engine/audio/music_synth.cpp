@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/audio/clip_cache.h"
 #include "engine/audio/synth.h"
 
 namespace engine {
@@ -62,7 +63,9 @@ float MusicLength(const MusicScore& score) {
            score.tempo;
 }
 
-AudioClipPtr RenderMusic(std::string name, const MusicScore& score) {
+namespace {
+
+AudioClipPtr RenderMusicOnce(std::string name, const MusicScore& score) {
     const float beat = 60.0f / score.tempo;
     const float bar = beat * static_cast<float>(score.beatsPerBar);
     const auto frames = static_cast<std::size_t>(std::llround(MusicLength(score) * AUDIO_SAMPLE_RATE));
@@ -97,6 +100,23 @@ AudioClipPtr RenderMusic(std::string name, const MusicScore& score) {
     }
     Normalise(samples, score.peak);
     return std::make_shared<AudioClip>(std::move(name), 2, std::move(samples));
+}
+
+}  // namespace
+
+AudioClipPtr RenderMusic(std::string name, const MusicScore& score) {
+    std::string key = "music:" + name + '\0';
+    for (const float number : {score.tempo, static_cast<float>(score.beatsPerBar), score.peak}) AppendKey(key, number);
+    for (const MusicScore::Bar& bar : score.bars) {
+        AppendKey(key, bar.chord.size());
+        for (const float note : bar.chord) AppendKey(key, note);
+        AppendKey(key, bar.lead.size());
+        for (const MusicScore::Note& note : bar.lead) {
+            AppendKey(key, note.frequency);
+            AppendKey(key, note.beats);
+        }
+    }
+    return CachedClip(key, [&] { return RenderMusicOnce(std::move(name), score); });
 }
 
 }  // namespace engine

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/audio/clip_cache.h"
+
 namespace engine {
 
 namespace {
@@ -157,7 +159,9 @@ void Normalise(std::vector<float>& samples, float peak) {
     for (float& sample : samples) sample *= scale;
 }
 
-AudioClipPtr RenderTones(std::string name, const std::vector<Tone>& tones, float peak) {
+namespace {
+
+AudioClipPtr RenderTonesOnce(std::string name, const std::vector<Tone>& tones, float peak) {
     float length = 0.0f;
     for (const Tone& tone : tones) length = std::max(length, ToneEnd(tone));
     std::vector<float> samples(static_cast<std::size_t>(std::ceil(length * AUDIO_SAMPLE_RATE)), 0.0f);
@@ -165,6 +169,20 @@ AudioClipPtr RenderTones(std::string name, const std::vector<Tone>& tones, float
     for (const Tone& tone : tones) AddTone(samples, 1, tone, false, seed++ * 2654435761u);
     Normalise(samples, peak);
     return std::make_shared<AudioClip>(std::move(name), 1, std::move(samples));
+}
+
+}  // namespace
+
+AudioClipPtr RenderTones(std::string name, const std::vector<Tone>& tones, float peak) {
+    std::string key = "tones:" + name + '\0';
+    AppendKey(key, peak);
+    for (const Tone& tone : tones) {
+        for (const float number : {tone.at, tone.duration, tone.frequency, tone.toFrequency, tone.volume, tone.attack,
+                                   tone.decay, tone.release, tone.vibratoRate, tone.vibratoDepth, tone.lowpass, tone.pan})
+            AppendKey(key, number);
+        AppendKey(key, tone.wave);
+    }
+    return CachedClip(key, [&] { return RenderTonesOnce(std::move(name), tones, peak); });
 }
 
 std::optional<float> NoteFrequency(std::string_view note) {

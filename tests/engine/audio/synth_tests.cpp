@@ -49,4 +49,22 @@ TEST(Synth, MusicLastsItsBarsAndItsLastBarRingsIntoTheFirst) {
         << "the first bar is empty, yet the second bar's release sounds over it: the loop has no gap";
 }
 
+TEST(Synth, ARecipeIsRenderedOnceAndAnyChangeToItRendersAgain) {
+    engine::Tone tone;
+    tone.frequency = 523.25f;
+    const engine::AudioClipPtr first = engine::RenderTones("cached", {tone}, 0.5f);
+    EXPECT_EQ(engine::RenderTones("cached", {tone}, 0.5f), first) << "the same recipe shares the one clip";
+    EXPECT_NE(engine::RenderTones("cached", {tone}, 0.4f), first);
+    EXPECT_NE(engine::RenderTones("other", {tone}, 0.5f), first);
+    tone.wave = engine::Waveform::Warm;
+    EXPECT_NE(engine::RenderTones("cached", {tone}, 0.5f), first);
+
+    engine::MusicScore score;
+    score.bars = {{{220.0f}, {{440.0f, 1.0f}}}};
+    const engine::AudioClipPtr music = engine::RenderMusic("cached", score);
+    EXPECT_EQ(engine::RenderMusic("cached", score), music);
+    score.bars[0].lead[0].beats = 2.0f;
+    EXPECT_NE(engine::RenderMusic("cached", score), music);
+}
+
 }  // namespace
