@@ -15,6 +15,7 @@
 
 #include "engine/content/content_reader.h"
 #include "bench/allocation_counter.h"
+#include "game/flow/game_controller.h"
 #include "game/flow/level_controller.h"
 #include "game/scene/headless_game.h"
 #include "game/scene/simulation.h"
@@ -56,6 +57,9 @@ void BM_RunFrame(benchmark::State& state) {
         state.SkipWithError("level 1's build phase did not start");
         return;
     }
+    // A returning player's profile: the coin balance is already stored, so the first coin's payment
+    // changes an entry instead of adding the profile's first one.
+    game::GameController::SetCoins(game::GameController::Coins());
     game::LevelController::LaunchVehicle();
     game.Frames(30);  // warm: the launch, the first contacts, the camera's blend into its follow
     // The run takes about 4 s; a fresh launch keeps every measured frame inside one.

@@ -42,7 +42,8 @@ HeadlessGame::DataFolder::~DataFolder() {
     std::filesystem::remove_all(path, ignored);
 }
 
-HeadlessGame::HeadlessGame(const std::filesystem::path& contentFolder, int level, std::uint64_t seed) {
+HeadlessGame::HeadlessGame(const std::filesystem::path& contentFolder, int level, std::uint64_t seed,
+                           Launch launch) {
     context_.log.SetEchoToStderr(false);
     context_.paths.contentFolder = contentFolder;
     context_.paths.dataFolder = data_.path;
@@ -56,7 +57,7 @@ HeadlessGame::HeadlessGame(const std::filesystem::path& contentFolder, int level
                                     std::string(PrefsSettings::KeyName(PrefsSettings::Key::CurrentLevelNumber)),
                                 level);
     // A player who has answered the consent panel, so that it does not cover the build phase.
-    context_.preferences.SetInt(AdsManager::GDPR_PREF_NAME, 0);
+    if (launch == Launch::Returning) context_.preferences.SetInt(AdsManager::GDPR_PREF_NAME, 0);
     problems_ = RegisterScenes(contentFolder);
     if (!problems_.empty()) return;
     context_.scenes.LoadNow(FIRST_SCENE_NAME);

@@ -1,8 +1,9 @@
 #pragma once
 /// The game started headless the way it always starts (start-up modules, the scene loader, the game scene)
 /// in a context and a temporary data folder of its own (the preferences kept in memory, no gamepad looked
-/// for, the consent panel already answered), on the build phase of one level, under the main menu: what
-/// simulated runs and whole-game tests stand on. Frames are the fixed 1/60 s of a headless run.
+/// for, the consent panel already answered unless it is a first launch), on the build phase of one level,
+/// under the main menu: what simulated runs and whole-game tests stand on. Frames are the fixed 1/60 s of a
+/// headless run.
 
 #include <cstdint>
 #include <filesystem>
@@ -20,8 +21,12 @@ public:
     static constexpr int WIDTH = 1080;
     static constexpr int HEIGHT = 1920;
 
+    /// A returning player has answered the consent panel; on a first launch it opens over the menu.
+    enum class Launch { Returning, First };
+
     /// Starts the game on `level`'s build phase; Problems() tells why when it could not.
-    HeadlessGame(const std::filesystem::path& contentFolder, int level, std::uint64_t seed);
+    HeadlessGame(const std::filesystem::path& contentFolder, int level, std::uint64_t seed,
+                 Launch launch = Launch::Returning);
     HeadlessGame(const HeadlessGame&) = delete;
     HeadlessGame& operator=(const HeadlessGame&) = delete;
 

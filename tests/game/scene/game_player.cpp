@@ -1,0 +1,126 @@
+#include "tests/game/scene/game_player.h"
+
+#include "engine/content/content_reader.h"
+#include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
+#include "game/ads/ads_manager.h"
+#include "game/flow/level_controller.h"
+#include "game/rover/rover_behavior.h"
+#include "game/rover/slots_controller.h"
+#include "game/rover/snap_point.h"
+#include "game/scene/solution.h"
+#include "game/view/camera_controller.h"
+
+namespace whole_game {
+
+namespace {
+
+const char* ActionName(engine::PointerPhase phase) {
+    switch (phase) {
+        case engine::PointerPhase::Down: return "down";
+        case engine::PointerPhase::Up: return "up";
+        default: return "move";
+    }
+}
+
+game::SnapPoint* FreePoint(const game::RoverBehavior& rover, int id) {
+    for (game::SnapPoint* point : rover.AvailableSnapPoints()) {
+        if (point && point->Id() == id) return point;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+engine::Object* Player::Find(std::string_view path) {
+    std::size_t slash = path.find('/');
+    engine::Object* object = game.Context().world.Find(path.substr(0, slash));
+    while (object && slash != std::string_view::npos) {
+        const std::size_t from = slash + 1;
+        slash = path.find('/', from);
+        engine::Transform* child = object->GetTransform().Find(path.substr(from, slash - from));
+        object = child ? &child->GetObject() : nullptr;
+    }
+    return object;
+}
+
+testing::AssertionResult Player::Tap(std::string_view path) {
+    engine::Object* object = Find(path);
+    if (!object || !object->ActiveInHierarchy()) return testing::AssertionFailure() << path << " is not shown";
+    const auto* rect = object->GetComponent<engine::RectTransform>();
+    if (!rect) return testing::AssertionFailure() << path << " is not a screen element";
+    TapAt(OnScreen(*rect));
+    return testing::AssertionSuccess();
+}
+
+void Player::TapAt(engine::Vec2 at) {
+    Pointer(engine::PointerPhase::Down, at);
+    Pointer(engine::PointerPhase::Up, at);
+}
+
+void Player::Drag(engine::Vec2 from, engine::Vec2 to) {
+    Pointer(engine::PointerPhase::Down, from);
+    for (int step = 1; step <= 10; ++step) Pointer(engine::PointerPhase::Move, from + (to - from) * (step / 10.0f));
+    Pointer(engine::PointerPhase::Up, to);
+}
+
+void Player::Pointer(engine::PointerPhase phase, engine::Vec2 at) {
+    if (script) {
+        // Due before the next frame: the one whose run time is one frame past the present.
+        const double due = game.Context().time.UnscaledTimeSinceStart() + game::HeadlessGame::FRAME;
+        *script << due << ' ' << ActionName(phase) << ' ' << at.x << ' ' << at.y << '\n';
+    }
+    game.Context().input.Feed(engine::PointerEvent{engine::MOUSE_POINTER_ID, phase, at});
+    game.Frames(1);
+}
+
+engine::Vec2 Player::OnScreen(const engine::RectTransform& rect) {
+    engine::Canvas* root = nullptr;
+    for (const engine::Transform* at = &rect.GetTransform(); at; at = at->Parent()) {
+        if (auto* canvas = at->GetObject().GetComponent<engine::Canvas>()) root = canvas;
+    }
+    if (root) root->Layout(game.Context().screen.Width(), game.Context().screen.Height());
+    return rect.ScreenRect().Center();
+}
+
+engine::Vec2 Player::OnScreen(const engine::Transform& transform) {
+    const engine::Vec3 point = game::CameraController::MainCamera()->WorldToScreenPoint(transform.Position());
+    return {point.x, point.y};
+}
+
+std::vector<std::string> Player::AssembleLevelOne() {
+    engine::ContentFile file = engine::ContentFile::Load(GameContent() / "solutions" / "level-01.json");
+    const game::Solution solution = game::ReadSolution(file);
+    if (file.HasErrors()) return file.Errors();
+    std::vector<std::string> problems;
+    const game::SlotsController& tray = *game::LevelController::GetSlotsController();
+    const game::RoverBehavior& rover = *game::LevelController::Rover();
+    std::vector<bool> used(tray.parts.size(), false);
+    for (const game::Placement& placement : solution.placements) {
+        const std::string what = "\"" + placement.part + "\" onto snap point " + std::to_string(placement.snap);
+        std::size_t index = 0;
+        while (index < tray.parts.size() && (used[index] || tray.parts[index]->part->name != placement.part)) ++index;
+        const game::SnapPoint* point = FreePoint(rover, placement.snap);
+        if (index == tray.parts.size() || !point) {
+            problems.push_back("nothing to drag " + what);
+            continue;
+        }
+        used[index] = true;
+        const std::size_t mounted = rover.parts.size();
+        Drag(OnScreen(tray.partVisuals[index]->GetTransform()), OnScreen(point->GetTransform()));
+        Seconds(0.7f);  // the part rises onto its point
+        if (rover.parts.size() != mounted + 1) problems.push_back("dragging " + what + " did not mount it");
+    }
+    return problems;
+}
+
+bool Player::WaitFor(const std::function<bool()>& done, float most) {
+    for (int frame = 0; frame < static_cast<int>(most * 60.0f) && !done(); ++frame) game.Frames(1);
+    return done();
+}
+
+bool Player::Showing(const char* what) {
+    return game::AdsManager::DescribeState()["showing"][what].get<bool>();
+}
+
+}  // namespace whole_game

@@ -1,0 +1,78 @@
+#pragma once
+// A player at the headless game's screen: finds what to press by the objects' names under the screens
+// ("UI/UIMainMenu/Play", "GDPRPanel/Consent/Card/Accept"), taps the centre of where the layout puts it
+// through the input path a window feeds, drags parts from the tray, and lets the game's time pass, so a
+// layout change moves the taps with it. What it feeds can be written down as an input script
+// (docs/input-scripts.md), for the binary to play the same game back.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/object.h"
+#include "engine/input/input_event.h"
+#include "engine/ui/rect_transform.h"
+#include "game/flow/game_controller.h"
+#include "game/scene/headless_game.h"
+#include "game/ui/ui_controller.h"
+
+namespace whole_game {
+
+/// The consent panel's yes and the placeholder rewarded video's paying button, on their own canvases.
+inline constexpr const char* ACCEPT = "GDPRPanel/Consent/Card/Accept";
+inline constexpr const char* GET_REWARD = "AdsDummyCanvas/RewardedVideo/Card/GetReward";
+
+class Player {
+public:
+    static std::filesystem::path GameContent() { return std::filesystem::path(CR_SOURCE_DIR) / "content"; }
+
+    explicit Player(int level = 1, game::HeadlessGame::Launch launch = game::HeadlessGame::Launch::Returning,
+                    const std::filesystem::path& content = GameContent())
+        : game(content, level, 0, launch) {}
+
+    /// The object at `path`: the first segment names an active object anywhere in the scene, each further
+    /// one a child of the one before; nullptr when any is missing.
+    engine::Object* Find(std::string_view path);
+    /// A tap (down, a frame, up, a frame) at the centre of the element at `path`, when it is on screen.
+    testing::AssertionResult Tap(std::string_view path);
+    void TapAt(engine::Vec2 at);
+    /// Down, ten moves and up, a frame each.
+    void Drag(engine::Vec2 from, engine::Vec2 to);
+    void Pointer(engine::PointerPhase phase, engine::Vec2 at);
+
+    /// The centre of `rect` on the screen now. The canvases are laid out when a pointer event comes, so
+    /// its root canvas is laid out here first, as the event would.
+    engine::Vec2 OnScreen(const engine::RectTransform& rect);
+    /// Where the main camera shows a point of the world.
+    static engine::Vec2 OnScreen(const engine::Transform& transform);
+
+    /// Level 1's parts dragged from the tray onto the points of its solution file, each given the time it
+    /// takes to rise onto its point; one line per part that could not be dragged on.
+    std::vector<std::string> AssembleLevelOne();
+
+    /// Headless frames are 1/60 s.
+    void Seconds(float seconds) { game.Frames(static_cast<int>(seconds * 60.0f + 0.5f)); }
+    /// Frames until `done` holds, for at most `most` seconds; whether it came to hold.
+    bool WaitFor(const std::function<bool()>& done, float most);
+
+    /// Whether the placeholder advert or panel `what` ("banner", "interstitial", "rewardedVideo",
+    /// "consentPanel") is on screen.
+    static bool Showing(const char* what);
+    template <typename Page>
+    static bool Displayed() {
+        const Page* page = game::UIController::GetPage<Page>();
+        return page && page->IsPageDisplayed();
+    }
+    static int Coins() { return game::GameController::Coins(); }
+    static int Level() { return game::GameController::CurrentLevelNumber(); }
+
+    game::HeadlessGame game;
+    /// When set, every pointer event fed is written to it as a line of an input script.
+    std::ostream* script = nullptr;
+};
+
+}  // namespace whole_game
