@@ -1,6 +1,8 @@
-// Wheels: the drive force only on a track, the suspension following the speed, the spiked wheel's grip.
+// Wheels: the drive force only on a track, the suspension following the speed, the spiked wheel's grip,
+// and what that grip is for: out on a steep wall it carries the rover over a top that plain wheels roll back from.
 
 #include <cmath>
+#include <optional>
 
 #include "engine/physics/collider_2d.h"
 #include "game/rover/wheel_part_behavior.h"
@@ -84,6 +86,66 @@ TEST_F(WheelTest, HeldSpikesPressTheRoverOntoANearbyTrack) {
         Steps(1);
     }
 }
+
+struct ClimbCase {
+    const char* name;
+    std::optional<float> spikesOutPastX;  ///< the player puts the spikes out once the rover passes this x
+    bool overTheTop;
+};
+
+void PrintTo(const ClimbCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class SpikedClimbTest : public RoverFixture, public testing::WithParamInterface<ClimbCase> {
+protected:
+    static constexpr float WALL_TOP_X = 15.0f;
+
+    /// A run down into a valley 4 deep, then a wall rising 5 over 5 whose top rounds off at WALL_TOP_X.
+    void AddValleyAndWall() {
+        engine::Object* object = engine::Object::Create("Cardboard");
+        object->SetLayer(static_cast<int>(PhysicsLayer::Ground));
+        object->GetTransform().SetPosition({-4.0f, -1.0f, 0.0f});
+        object->AddComponent<engine::MeshFilter>();
+        object->AddComponent<engine::PolygonCollider2D>();
+        auto& track = object->AddComponent<GroundRenderer>(GroundRenderer::Settings{.width = 2.0f, .height = 0.4f});
+        track.RecalculateGround({GroundPoint{{0.0f, 0.0f, 0.0f}, {}, {2.0f, 0.0f, 0.0f}},
+                                 GroundPoint{{6.0f, 0.0f, 0.0f}, {-2.0f, 0.0f, 0.0f}, {2.667f, 0.0f, 0.0f}},
+                                 GroundPoint{{14.0f, -4.0f, 0.0f}, {-2.667f, 0.0f, 0.0f}, {1.667f, 0.0f, 0.0f}},
+                                 GroundPoint{{19.0f, 1.0f, 0.0f}, {-1.667f, 0.0f, 0.0f}, {2.333f, 0.0f, 0.0f}},
+                                 GroundPoint{{30.0f, 1.0f, 0.0f}, {-2.333f, 0.0f, 0.0f}, {}}});
+    }
+};
+
+TEST_P(SpikedClimbTest, SpikesOutOnTheWallTakeTheRoverOverTheTopThatPlainWheelsRollBackFrom) {
+    const ClimbCase& c = GetParam();
+    AddValleyAndWall();
+    MountBody();
+    Place<WheelPartBehavior>("wheel", REAR_WHEEL);
+    auto& front = Place<SpikedWheelsPart>("spiked-wheel", FRONT_WHEEL);
+    Steps(30);  // the parts settle onto their points
+    rover->Drive();
+    float furthest = 0.0f;
+    for (int step = 0; step < 500; ++step) {
+        const float x = rover->GetTransform().Position().x;
+        if (c.spikesOutPastX && !front.IsPressed() && x > *c.spikesOutPastX) front.OnButtonPressed();
+        furthest = std::max(furthest, x);
+        Steps(1);
+    }
+    if (c.overTheTop) {
+        EXPECT_GT(rover->GetTransform().Position().x, WALL_TOP_X + 3.0f);
+    } else {
+        EXPECT_LT(furthest, WALL_TOP_X);
+        EXPECT_LT(rover->GetTransform().Position().x, WALL_TOP_X - 2.0f);  // rolled back down the wall
+    }
+}
+
+// Out on the wall the grip keeps the front wheel pushing and tips the nose over the rounded top; out while
+// the rover swings through the valley, the same grip brakes it before the wall.
+INSTANTIATE_TEST_SUITE_P(Wheels, SpikedClimbTest,
+                         testing::Values(ClimbCase{"spikes kept in", std::nullopt, false},
+                                         ClimbCase{"spikes out on the wall", 11.0f, true},
+                                         ClimbCase{"spikes out in the valley", 6.0f, false}));
 
 }  // namespace
 }  // namespace game
