@@ -114,6 +114,14 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
             }
             options.width = width;
             options.height = height;
+        } else if (flag == "--ads") {
+            if (!hasValue) {
+                return fail("--ads needs a settings file in the content folder, e.g. ads-admob.json");
+            }
+            options.adsFile = value();
+        } else if (flag == "--ad-failures") {
+            if (!hasValue) return fail("--ad-failures needs KIND=SCRIPT pairs, for example interstitial=xxo");
+            options.adFailures = value();
         } else if (flag == "--dump-state") {
             if (!hasValue) return fail("--dump-state needs a file name");
             options.dumpStateFile = value();
@@ -161,6 +169,10 @@ std::string UsageText() {
            "  --dump-state FILE       write the game's state as JSON when the run ends\n"
            "  --screenshot FILE       save the last frame as PNG\n"
            "  --ui-gallery            show the UI toolkit's demonstration page instead of the game\n"
+           "  --ads FILE              read the ads settings from FILE in the content folder\n"
+           "                          (ads-admob.json: every ad kind through AdMob's stand-in network)\n"
+           "  --ad-failures SPEC      make the stand-in ad network's loads fail: KIND=SCRIPT[,...],\n"
+           "                          KIND banner, interstitial or rewarded; SCRIPT of x (fails), o (loads)\n"
            "  --help, --version\n";
 }
 

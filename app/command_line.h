@@ -26,6 +26,10 @@ struct Options {
     std::string screenshotFile;
     /// Show the UI toolkit's demonstration page instead of the game.
     bool uiGallery = false;
+    /// An ads settings file in the content folder read in place of init.json's (for example ads-admob.json).
+    std::string adsFile;
+    /// Failure scripts for the stand-in ad network: KIND=SCRIPT[,KIND=SCRIPT...].
+    std::string adFailures;
 
     // simulate
     /// The level to play; absent: the solution file's.

@@ -13,6 +13,7 @@
 #include "engine/platform/application.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/font.h"
+#include "game/ads/ads_settings_override.h"
 #include "game/core/initialiser_content.h"
 #include "game/scene/game_scene.h"
 
@@ -90,6 +91,19 @@ int Play(const Options& options) {
         std::fprintf(stderr, "%s\n", missing.what());
         return 2;
     }
+
+    game::AdsSettingsOverride ads{.settingsFile = options.adsFile, .failures = {}};
+    const std::string problem = game::ParseAdFailures(options.adFailures, ads.failures);
+    if (!problem.empty()) {
+        std::fprintf(stderr, "cardboard-rover: --ad-failures: %s\n", problem.c_str());
+        return 2;
+    }
+    if (!ads.settingsFile.empty() && !std::filesystem::is_regular_file(contentFolder / ads.settingsFile)) {
+        std::fprintf(stderr, "cardboard-rover: --ads: no file %s in %s\n", ads.settingsFile.c_str(),
+                     contentFolder.c_str());
+        return 2;
+    }
+    game::SetAdsSettingsOverride(std::move(ads));
 
     const std::vector<std::string> errors = game::RegisterScenes(contentFolder);
     if (!errors.empty()) {

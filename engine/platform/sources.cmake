@@ -1,4 +1,6 @@
 target_sources(engine PRIVATE
+  platform/ad_network.cpp
+  platform/ad_page.cpp
   platform/application.cpp
   platform/backend.cpp
   platform/frame_capture.cpp

@@ -27,6 +27,60 @@ constexpr std::array<ContentName<BannerPosition>, 2> POSITIONS = {{
 /// An hour between interstitials is already more than any session; a larger value is a typo.
 constexpr engine::FloatRange SHOWING_DELAY{.min = 0.0, .max = 3600.0};
 
+/// Latencies and watching times of the stand-in network; a minute is already longer than any real one.
+constexpr engine::FloatRange NETWORK_SECONDS{.min = 0.0, .max = 60.0};
+constexpr engine::FloatRange RATE{.min = 0.0, .max = 1.0};
+
+void ReadTestNetwork(const ContentNode& node, engine::AdNetworkSettings& network) {
+    if (!node.Exists()) return;
+    const auto read = [&node](const char* key, double& field, engine::FloatRange range) {
+        field = node.FloatOr(key, static_cast<float>(field), range);
+    };
+    read("initLatency", network.initLatency, NETWORK_SECONDS);
+    read("loadLatency", network.loadLatency, NETWORK_SECONDS);
+    read("failureRate", network.failureRate, RATE);
+    read("rewardSeconds", network.rewardSeconds, NETWORK_SECONDS);
+    network.rewardAfterClose = node.BoolOr("rewardAfterClose", network.rewardAfterClose);
+    const ContentNode failures = node.OptionalField("failures");
+    if (!failures.Exists()) return;
+    for (auto [key, kind] : {std::pair{"banner", engine::AdKind::Banner},
+                             std::pair{"interstitial", engine::AdKind::Interstitial},
+                             std::pair{"rewarded", engine::AdKind::Rewarded}}) {
+        const ContentNode script = failures.OptionalField(key);
+        if (!script.Exists()) continue;
+        std::string outcomes = script.AsString(engine::TextRule::MayBeEmpty);
+        if (!engine::IsAdFailureScript(outcomes)) {
+            script.Error("expected a script of 'x' (the load fails) and 'o' (it loads), found \"" + outcomes +
+                         "\"");
+        }
+        network.failures[kind] = std::move(outcomes);
+    }
+}
+
+void ReadAdMob(const ContentNode& node, AdMobData& adMob) {
+    using Type = AdMobData::BannerPlacementType;
+    static constexpr std::array<ContentName<Type>, 5> TYPES = {{
+        {"Banner", Type::Banner},
+        {"MediumRectangle", Type::MediumRectangle},
+        {"IABBanner", Type::IABBanner},
+        {"Leaderboard", Type::Leaderboard},
+        {"SmartBanner", Type::SmartBanner},
+    }};
+    if (!node.Exists()) return;
+    for (auto [key, field] :
+         {std::pair{"androidBannerID", &adMob.androidBannerID}, std::pair{"iOSBannerID", &adMob.iOSBannerID},
+          std::pair{"androidInterstitialID", &adMob.androidInterstitialID},
+          std::pair{"iOSInterstitialID", &adMob.iOSInterstitialID},
+          std::pair{"androidRewardedVideoID", &adMob.androidRewardedVideoID},
+          std::pair{"iOSRewardedVideoID", &adMob.iOSRewardedVideoID},
+          std::pair{"androidAppId", &adMob.androidAppId}, std::pair{"iosAppId", &adMob.iosAppId}}) {
+        *field = node.StringOr(key, *field);
+    }
+    adMob.bannerType = node.EnumOr<Type>("bannerType", TYPES, adMob.bannerType);
+    adMob.bannerPosition = node.EnumOr<BannerPosition>("bannerPosition", POSITIONS, adMob.bannerPosition);
+    ReadTestNetwork(node.OptionalField("testNetwork"), adMob.testNetwork);
+}
+
 void ReadOrbitAds(const ContentNode& node, OrbitAdsContainer& orbit) {
     using Placement = OrbitAdsContainer::BannerPlacement;
     static constexpr std::array<ContentName<Placement>, 7> PLACEMENTS = {{
@@ -93,11 +147,12 @@ bool AdsData::IsDummyEnabled() const {
 std::shared_ptr<AdsData> ReadAdsData(engine::ContentFile& file) {
     auto data = std::make_shared<AdsData>();
     const ContentNode root = file.Root();
-    data->bannerType = root.Enum<AdvertisingModules>("bannerType", MODULES, data->bannerType);
-    data->interstitialType =
-        root.Enum<AdvertisingModules>("interstitialType", MODULES, data->interstitialType);
-    data->rewardedVideoType =
-        root.Enum<AdvertisingModules>("rewardedVideoType", MODULES, data->rewardedVideoType);
+    // A name the list does not know is one error quoting it, and that kind serves nothing.
+    constexpr AdvertisingModules UNKNOWN = AdvertisingModules::Disable;
+    data->bannerType = root.Enum<AdvertisingModules>("bannerType", MODULES, UNKNOWN);
+    data->interstitialType = root.Enum<AdvertisingModules>("interstitialType", MODULES, UNKNOWN);
+    data->rewardedVideoType = root.Enum<AdvertisingModules>("rewardedVideoType", MODULES, UNKNOWN);
+    ReadAdMob(root.OptionalField("adMobContainer"), data->adMobContainer);
     ReadOrbitAds(root.OptionalField("orbitAdsContainer"), data->orbitAdsContainer);
     ReadIronSource(root.OptionalField("ironSourceContainer"), data->ironSourceContainer);
     const ContentNode dummy = root.OptionalField("dummyContainer");

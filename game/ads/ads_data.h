@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "engine/content/content_reader.h"
+#include "engine/platform/ad_network.h"
 
 namespace game {
 
@@ -23,6 +24,40 @@ std::string_view ModuleName(AdvertisingModules module);
 /// The placeholder network's settings.
 struct DummyContainer {
     BannerPosition bannerPosition = BannerPosition::Bottom;
+};
+
+/// The Google Mobile Ads settings. A new record holds the network's published sample ad units, which
+/// always answer with test ads; the handler uses the Android ids.
+struct AdMobData {
+    enum class BannerPlacementType : int {
+        Banner = 0,           ///< 320x50
+        MediumRectangle = 1,  ///< 300x250
+        IABBanner = 2,        ///< 468x60
+        Leaderboard = 3,      ///< 728x90
+        SmartBanner = 4,      ///< full width
+    };
+
+    static constexpr const char* ANDROID_BANNER_TEST_ID = "ca-app-pub-3940256099942544/6300978111";
+    static constexpr const char* IOS_BANNER_TEST_ID = "ca-app-pub-3940256099942544/2934735716";
+    static constexpr const char* ANDROID_INTERSTITIAL_TEST_ID = "ca-app-pub-3940256099942544/1033173712";
+    static constexpr const char* IOS_INTERSTITIAL_TEST_ID = "ca-app-pub-3940256099942544/4411468910";
+    static constexpr const char* ANDROID_REWARDED_VIDEO_TEST_ID = "ca-app-pub-3940256099942544/5224354917";
+    static constexpr const char* IOS_REWARDED_VIDEO_TEST_ID = "ca-app-pub-3940256099942544/1712485313";
+
+    std::string androidBannerID = ANDROID_BANNER_TEST_ID;
+    std::string iOSBannerID = IOS_BANNER_TEST_ID;
+    std::string androidInterstitialID = ANDROID_INTERSTITIAL_TEST_ID;
+    std::string iOSInterstitialID = IOS_INTERSTITIAL_TEST_ID;
+    std::string androidRewardedVideoID = ANDROID_REWARDED_VIDEO_TEST_ID;
+    std::string iOSRewardedVideoID = IOS_REWARDED_VIDEO_TEST_ID;
+    /// Any value outside the enumeration counts as Banner.
+    BannerPlacementType bannerType = BannerPlacementType::Banner;
+    BannerPosition bannerPosition = BannerPosition::Bottom;
+    /// For the build configuration; not read at run time.
+    std::string androidAppId;
+    std::string iosAppId;
+    /// How the stand-in network behaves (latencies, failures, reward order); a phone's network ignores it.
+    engine::AdNetworkSettings testNetwork;
 };
 
 struct OrbitAdsContainer {
@@ -61,6 +96,7 @@ public:
     AdvertisingModules bannerType = AdvertisingModules::Dummy;
     AdvertisingModules interstitialType = AdvertisingModules::Dummy;
     AdvertisingModules rewardedVideoType = AdvertisingModules::Dummy;
+    AdMobData adMobContainer;
     OrbitAdsContainer orbitAdsContainer;
     IronSourceContainer ironSourceContainer;
     DummyContainer dummyContainer;
@@ -82,6 +118,7 @@ public:
     AdvertisingModules BannerType() const { return bannerType; }
     AdvertisingModules InterstitialType() const { return interstitialType; }
     AdvertisingModules RewardedVideoType() const { return rewardedVideoType; }
+    const AdMobData& AdMobSettings() const { return adMobContainer; }
     const OrbitAdsContainer& OrbitAdsSettings() const { return orbitAdsContainer; }
     const IronSourceContainer& IronSourceSettings() const { return ironSourceContainer; }
     const DummyContainer& DummySettings() const { return dummyContainer; }
@@ -99,7 +136,8 @@ public:
 };
 
 /// The settings `file` describes (ads.json), or nullptr when it has errors; they are in file.Errors(), one
-/// line each naming the file, the JSON path and the problem (an unknown network name is named there).
+/// line each naming the file, the JSON path and the problem. An unknown network name is one such error,
+/// and its ad kind reads as Disable.
 std::shared_ptr<AdsData> ReadAdsData(engine::ContentFile& file);
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
+#include "game/ads/admob_handler.h"
 #include "game/ads/ads_dummy_controller.h"
 #include "game/ads/ads_manager_init_module.h"
 #include "game/ads/gdpr_panel.h"
@@ -40,10 +41,11 @@ private:
     std::shared_ptr<MainThreadQueue> queue_;
 };
 
-/// Every network handler the game has, one per network. AdMobHandler joins the list once it exists.
+/// Every network handler the game has, one per network.
 std::vector<std::unique_ptr<AdvertisingHandler>> MakeAdvertisingModules() {
     std::vector<std::unique_ptr<AdvertisingHandler>> handlers;
     handlers.push_back(std::make_unique<DummyHandler>());
+    handlers.push_back(std::make_unique<AdMobHandler>());
     return handlers;
 }
 
@@ -290,6 +292,8 @@ nlohmann::json AdsManager::DescribeState() {
                               {"interstitial", dummy && dummy->IsInterstitialShown()},
                               {"rewardedVideo", dummy && dummy->IsRewardedVideoShown()},
                               {"consentPanel", GDPRPanel::IsPanelOpened()}};
+    const auto* adMob = static_cast<const AdMobHandler*>(Handler(AdvertisingModules::AdMob));
+    description["admob"] = adMob->DescribeState();
     return description;
 }
 

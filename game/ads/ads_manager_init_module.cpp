@@ -2,6 +2,7 @@
 
 #include "game/ads/ads_dummy_controller.h"
 #include "game/ads/ads_manager.h"
+#include "game/ads/ads_settings_override.h"
 #include "game/ads/floating_message_init_module.h"
 #include "game/core/initialiser.h"
 
@@ -18,10 +19,17 @@ std::shared_ptr<InitModule> ReadAdsManagerInitModule(const engine::ContentNode& 
     auto module = std::make_shared<AdsManagerInitModule>();
     module->loadAdOnStart = entry.BoolOr("loadAdOnStart", module->loadAdOnStart);
     module->dummyCanvasTemplate = ReadTemplateName(entry, "dummyCanvas", ADS_DUMMY_CANVAS_TEMPLATE);
-    const std::string fileName = entry.String("settings");
+    const AdsSettingsOverride& override = GetAdsSettingsOverride();
+    std::string fileName = entry.String("settings");
+    if (!override.settingsFile.empty()) fileName = override.settingsFile;
     if (fileName.empty()) return module;
     engine::ContentFile settingsFile = engine::ContentFile::Load(contentFolder / fileName);
     module->settings = ReadAdsData(settingsFile);
+    if (module->settings) {
+        for (const auto& [kind, script] : override.failures) {
+            module->settings->adMobContainer.testNetwork.failures[kind] = script;
+        }
+    }
     namedFileErrors.insert(namedFileErrors.end(), settingsFile.Errors().begin(), settingsFile.Errors().end());
     return module;
 }

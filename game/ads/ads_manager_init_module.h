@@ -30,8 +30,9 @@ public:
 
 /// Reads an "AdsManagerInitModule" entry of init.json: "settings" names the ads settings file (relative to
 /// `contentFolder`), which is read and checked with it; "dummyCanvas" (optional, default "AdsDummyCanvas")
-/// names a registered template; "loadAdOnStart" is optional (true). The named file's problems are appended
-/// to `namedFileErrors`; those of the entry go to its own file.
+/// names a registered template; "loadAdOnStart" is optional (true). The command line's AdsSettingsOverride
+/// (ads_settings_override.h) may name another settings file and replace the stand-in network's failures.
+/// The named file's problems are appended to `namedFileErrors`; those of the entry go to its own file.
 std::shared_ptr<InitModule> ReadAdsManagerInitModule(const engine::ContentNode& entry,
                                                      const std::filesystem::path& contentFolder,
                                                      std::vector<std::string>& namedFileErrors);

@@ -1,5 +1,6 @@
 cr_add_test_suite(platform_tests
   SOURCES
+    platform_ad_network_tests.cpp
     platform_headless_tests.cpp
     platform_playback_tests.cpp
     platform_sdl_input_tests.cpp

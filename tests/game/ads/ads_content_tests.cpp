@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <string>
+#include <tuple>
 
 #include "engine/core/context.h"
 #include "engine/core/object.h"
@@ -17,6 +19,7 @@
 #include "game/core/initialiser_content.h"
 #include "game/core/prefs_settings.h"
 #include "game/core/scene_loader.h"
+#include "game/ads/ads_settings_override.h"
 #include "game/core/tween.h"
 #include "game/ui/floating_message.h"
 
@@ -37,6 +40,38 @@ TEST(AdsContentTest, TheShippedSettingsServeEveryKindFromThePlaceholderAndAskFor
     EXPECT_GT(settings->InterstitialShowingDelay(), 0.0f);
 }
 
+TEST(AdsContentTest, TheAdMobVariantServesEveryKindThroughAdMobOnTheSampleUnits) {
+    engine::Context context;
+    engine::ContentFile file = engine::ContentFile::Load(CONTENT / "ads-admob.json");
+    const auto settings = ReadAdsData(file);
+    ASSERT_NE(settings, nullptr) << file.Errors().front();
+    EXPECT_EQ(settings->BannerType(), AdvertisingModules::AdMob);
+    EXPECT_EQ(settings->InterstitialType(), AdvertisingModules::AdMob);
+    EXPECT_EQ(settings->RewardedVideoType(), AdvertisingModules::AdMob);
+    EXPECT_EQ(settings->AdMobSettings().androidInterstitialID, AdMobData::ANDROID_INTERSTITIAL_TEST_ID);
+    EXPECT_GT(settings->AdMobSettings().testNetwork.loadLatency, 0.0);
+}
+
+TEST(AdsContentTest, CommandLineFailureScriptsAreReadPerKindOrRefusedWithTheReason) {
+    using engine::AdKind;
+    const std::tuple<const char*, std::map<AdKind, std::string>, const char*> cases[] = {
+        {"interstitial=xxo,rewarded=x", {{AdKind::Interstitial, "xxo"}, {AdKind::Rewarded, "x"}}, ""},
+        {"banner=", {{AdKind::Banner, ""}}, ""},
+        {"video=x", {}, "'video=x' is not KIND=SCRIPT"},
+        {"interstitial", {}, "'interstitial' is not KIND=SCRIPT"},
+        {"rewarded=xo2", {}, "'xo2' is not a script"},
+    };
+    for (const auto& [text, expected, problem] : cases) {
+        std::map<AdKind, std::string> failures;
+        const std::string answer = ParseAdFailures(text, failures);
+        EXPECT_TRUE(answer.starts_with(problem)) << text << ": " << answer;
+        EXPECT_EQ(answer.empty(), std::string(problem).empty()) << text;
+        if (answer.empty()) {
+            EXPECT_EQ(failures, expected) << text;
+        }
+    }
+}
+
 TEST(AdsContentTest, EachProblemIsOneLineNamingThePath) {
     const std::string valid =
         R"("interstitialType": "Dummy", "rewardedVideoType": "Dummy", "interstitialShowingDelay": 30,
@@ -55,6 +90,11 @@ TEST(AdsContentTest, EachProblemIsOneLineNamingThePath) {
         {R"({"bannerType": "Dummy", "systemLog": true, )" + valid + "}",
          "ads.json: systemLog: unknown field"},
         {R"({"bannerType": "Dummy"})", "ads.json: isGDPREnabled: required field is missing"},
+        {R"({"bannerType": "AdMob", "adMobContainer": {"testNetwork": {"failures": )"
+         R"({"interstitial": "xx1"}}}, )" + valid + "}",
+         "ads.json: adMobContainer.testNetwork.failures.interstitial: expected a script of 'x'"},
+        {R"({"bannerType": "AdMob", "adMobContainer": {"bannerType": "Huge"}, )" + valid + "}",
+         "ads.json: adMobContainer.bannerType: expected one of \"Banner\""},
     };
     for (const auto& [text, expected] : cases) {
         engine::Context context;
