@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/core/log.h"
 #include "engine/platform/system_browser.h"
 
 namespace game {
@@ -130,6 +131,23 @@ std::string ReadLink(const ContentNode& root, std::string_view key) {
     return link;
 }
 
+/// The network serving one kind of advert. A name no handler here answers to (a network added in a newer
+/// build, or a typo) is one logged error quoting it, and that kind counts as switched off: the game goes on
+/// without those adverts rather than refusing to start over them.
+AdvertisingModules ReadModule(const std::string& fileName, const ContentNode& root, std::string_view key) {
+    const ContentNode field = root.Field(key);
+    const std::string name = field.AsString();
+    if (!field.Exists() || name.empty()) return AdvertisingModules::Disable;
+    std::string known;
+    for (const auto& entry : MODULES) {
+        if (entry.name == name) return entry.value;
+        known += (known.empty() ? "\"" : ", \"") + std::string(entry.name) + "\"";
+    }
+    engine::GetLog().Error(fileName + ": " + field.Path() + ": no ad network named \"" + name +
+                           "\" (expected one of " + known + "); these adverts are switched off");
+    return AdvertisingModules::Disable;
+}
+
 }  // namespace
 
 std::string_view ModuleName(AdvertisingModules module) {
@@ -147,11 +165,9 @@ bool AdsData::IsDummyEnabled() const {
 std::shared_ptr<AdsData> ReadAdsData(engine::ContentFile& file) {
     auto data = std::make_shared<AdsData>();
     const ContentNode root = file.Root();
-    // A name the list does not know is one error quoting it, and that kind serves nothing.
-    constexpr AdvertisingModules UNKNOWN = AdvertisingModules::Disable;
-    data->bannerType = root.Enum<AdvertisingModules>("bannerType", MODULES, UNKNOWN);
-    data->interstitialType = root.Enum<AdvertisingModules>("interstitialType", MODULES, UNKNOWN);
-    data->rewardedVideoType = root.Enum<AdvertisingModules>("rewardedVideoType", MODULES, UNKNOWN);
+    data->bannerType = ReadModule(file.Name(), root, "bannerType");
+    data->interstitialType = ReadModule(file.Name(), root, "interstitialType");
+    data->rewardedVideoType = ReadModule(file.Name(), root, "rewardedVideoType");
     ReadAdMob(root.OptionalField("adMobContainer"), data->adMobContainer);
     ReadOrbitAds(root.OptionalField("orbitAdsContainer"), data->orbitAdsContainer);
     ReadIronSource(root.OptionalField("ironSourceContainer"), data->ironSourceContainer);

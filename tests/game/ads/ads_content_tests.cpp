@@ -77,8 +77,7 @@ TEST(AdsContentTest, EachProblemIsOneLineNamingThePath) {
         R"("interstitialType": "Dummy", "rewardedVideoType": "Dummy", "interstitialShowingDelay": 30,
            "isGDPREnabled": true, "privacyLink": "https://a.example/p", "termsOfUseLink": "https://a.example/t")";
     const std::pair<std::string, std::string> cases[] = {
-        {R"({"bannerType": "Unity", )" + valid + "}",
-         R"(ads.json: bannerType: expected one of "Disable", "Dummy", "AdMob", "OrbitAds", "IronSource", found the text "Unity")"},
+        {R"({"bannerType": 7, )" + valid + "}", "ads.json: bannerType: expected a string, found 7"},
         {R"({"bannerType": "Dummy", "dummyContainer": {"bannerPosition": "Left"}, )" + valid + "}",
          "ads.json: dummyContainer.bannerPosition: expected one of \"Bottom\", \"Top\""},
         {R"({"bannerType": "Dummy", "interstitialShowingDelay": -1, )" +
@@ -106,6 +105,25 @@ TEST(AdsContentTest, EachProblemIsOneLineNamingThePath) {
         EXPECT_TRUE(found) << "no line starts with: " << expected
                            << "\nfirst line: " << file.Errors().front();
     }
+}
+
+TEST(AdsContentTest, ANetworkNoHandlerAnswersToIsOneLoggedErrorAndSwitchesThatKindOff) {
+    engine::Context context;
+    engine::LogCapture capture;
+    engine::ContentFile file = engine::ContentFile::Parse(
+        "ads.json", R"({"bannerType": "Dummy", "interstitialType": "Unity", "rewardedVideoType": "AdMob",
+                       "interstitialShowingDelay": 30, "isGDPREnabled": false,
+                       "privacyLink": "https://a.example/p", "termsOfUseLink": "https://a.example/t"})");
+    const auto settings = ReadAdsData(file);
+    ASSERT_NE(settings, nullptr) << "the game starts without those adverts: " << file.Errors().front();
+    EXPECT_EQ(settings->BannerType(), AdvertisingModules::Dummy);
+    EXPECT_EQ(settings->InterstitialType(), AdvertisingModules::Disable);
+    EXPECT_EQ(settings->RewardedVideoType(), AdvertisingModules::AdMob);
+    ASSERT_EQ(capture.Lines().size(), 1u);
+    EXPECT_EQ(capture.Lines()[0].level, engine::LogLevel::Error);
+    EXPECT_EQ(capture.Lines()[0].text,
+              R"(ads.json: interstitialType: no ad network named "Unity" (expected one of "Disable", "Dummy", )"
+              R"("AdMob", "OrbitAds", "IronSource"); these adverts are switched off)");
 }
 
 TEST(AdsContentTest, ModuleEntriesNameRegisteredTemplatesAndTheirSettingsFile) {
