@@ -43,7 +43,7 @@ HeadlessGame::DataFolder::~DataFolder() {
 }
 
 HeadlessGame::HeadlessGame(const std::filesystem::path& contentFolder, int level, std::uint64_t seed,
-                           Launch launch) {
+                           Launch launch, AdsSettingsOverride ads) {
     context_.log.SetEchoToStderr(false);
     context_.paths.contentFolder = contentFolder;
     context_.paths.dataFolder = data_.path;
@@ -58,6 +58,7 @@ HeadlessGame::HeadlessGame(const std::filesystem::path& contentFolder, int level
                                 level);
     // A player who has answered the consent panel, so that it does not cover the build phase.
     if (launch == Launch::Returning) context_.preferences.SetInt(AdsManager::GDPR_PREF_NAME, 0);
+    SetAdsSettingsOverride(std::move(ads));
     problems_ = RegisterScenes(contentFolder);
     if (!problems_.empty()) return;
     context_.scenes.LoadNow(FIRST_SCENE_NAME);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/context.h"
+#include "game/ads/ads_settings_override.h"
 
 namespace game {
 
@@ -24,9 +25,10 @@ public:
     /// A returning player has answered the consent panel; on a first launch it opens over the menu.
     enum class Launch { Returning, First };
 
-    /// Starts the game on `level`'s build phase; Problems() tells why when it could not.
+    /// Starts the game on `level`'s build phase; Problems() tells why when it could not. `ads` changes the
+    /// ads settings as the command line's --ads and --ad-failures do.
     HeadlessGame(const std::filesystem::path& contentFolder, int level, std::uint64_t seed,
-                 Launch launch = Launch::Returning);
+                 Launch launch = Launch::Returning, AdsSettingsOverride ads = {});
     HeadlessGame(const HeadlessGame&) = delete;
     HeadlessGame& operator=(const HeadlessGame&) = delete;
 

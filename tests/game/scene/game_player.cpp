@@ -1,13 +1,17 @@
 #include "tests/game/scene/game_player.h"
 
+#include <variant>
+
 #include "engine/content/content_reader.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "game/ads/ads_manager.h"
 #include "game/flow/level_controller.h"
+#include "game/level/level_content.h"
 #include "game/rover/rover_behavior.h"
 #include "game/rover/slots_controller.h"
 #include "game/rover/snap_point.h"
+#include "game/scene/simulation.h"
 #include "game/scene/solution.h"
 #include "game/view/camera_controller.h"
 
@@ -86,6 +90,22 @@ engine::Vec2 Player::OnScreen(const engine::RectTransform& rect) {
 engine::Vec2 Player::OnScreen(const engine::Transform& transform) {
     const engine::Vec3 point = game::CameraController::MainCamera()->WorldToScreenPoint(transform.Position());
     return {point.x, point.y};
+}
+
+int LevelThatCrashesBare() {
+    static const int level = [] {
+        const game::LevelDatabase levels = game::LoadLevelContent(Player::GameContent()).database;
+        for (int number = 1; number <= levels.LevelsAmount(); ++number) {
+            game::SimulationRequest bare{Player::GameContent(), number, {}, 0};
+            bare.solution.level = number;
+            bare.solution.timeLimit = 15.0f;  // a bare rover that falls does so within seconds
+            const auto outcome = game::Simulate(bare);
+            const auto* run = std::get_if<game::SimulationOutcome>(&outcome);
+            if (run && run->result == game::SimulationOutcome::Result::Crashed) return number;
+        }
+        return 0;
+    }();
+    return level;
 }
 
 std::vector<std::string> Player::AssembleLevelOne() {

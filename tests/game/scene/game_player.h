@@ -26,13 +26,17 @@ namespace whole_game {
 inline constexpr const char* ACCEPT = "GDPRPanel/Consent/Card/Accept";
 inline constexpr const char* GET_REWARD = "AdsDummyCanvas/RewardedVideo/Card/GetReward";
 
+/// The first level whose rover, launched with nothing taken from the tray, falls to the floor; 0 when none
+/// does.
+int LevelThatCrashesBare();
+
 class Player {
 public:
     static std::filesystem::path GameContent() { return std::filesystem::path(CR_SOURCE_DIR) / "content"; }
 
     explicit Player(int level = 1, game::HeadlessGame::Launch launch = game::HeadlessGame::Launch::Returning,
-                    const std::filesystem::path& content = GameContent())
-        : game(content, level, 0, launch) {}
+                    const std::filesystem::path& content = GameContent(), game::AdsSettingsOverride ads = {})
+        : game(content, level, 0, launch, std::move(ads)) {}
 
     /// The object at `path`: the first segment names an active object anywhere in the scene, each further
     /// one a child of the one before; nullptr when any is missing.

@@ -7,15 +7,12 @@
 #include <fstream>
 #include <set>
 #include <string>
-#include <variant>
 
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
 #include "game/ads/ads_manager.h"
 #include "game/flow/level_controller.h"
-#include "game/level/level_content.h"
 #include "game/rover/rover_behavior.h"
-#include "game/scene/simulation.h"
 #include "game/ui/floating_message.h"
 #include "game/ui/ui_complete.h"
 #include "game/ui/ui_controller.h"
@@ -110,24 +107,6 @@ TEST(WholeGame, AFirstLaunchAsksForConsentThenALevelIsWonAndItsRewardMultipliedB
     EXPECT_FALSE(game::LevelController::Rover()->IsRunning());
 }
 
-/// The first level whose rover, launched with nothing taken from the tray, falls to the floor; 0 when
-/// none does.
-int LevelThatCrashesBare() {
-    static const int level = [] {
-        const game::LevelDatabase levels = game::LoadLevelContent(Player::GameContent()).database;
-        for (int number = 1; number <= levels.LevelsAmount(); ++number) {
-            game::SimulationRequest bare{Player::GameContent(), number, {}, 0};
-            bare.solution.level = number;
-            bare.solution.timeLimit = 15.0f;  // a bare rover that falls does so within seconds
-            const auto outcome = game::Simulate(bare);
-            const auto* run = std::get_if<game::SimulationOutcome>(&outcome);
-            if (run && run->result == game::SimulationOutcome::Result::Crashed) return number;
-        }
-        return 0;
-    }();
-    return level;
-}
-
 /// Launches the level with nothing taken from the tray and waits for the game-over page.
 void Crash(Player& player) {
     ASSERT_TRUE(player.Tap(PLAY));
@@ -136,7 +115,7 @@ void Crash(Player& player) {
 }
 
 TEST(WholeGame, ACrashOffersAnInterstitialThenASkipThatOnlyAWatchedAdvertPaysFor) {
-    const int level = LevelThatCrashesBare();
+    const int level = whole_game::LevelThatCrashesBare();
     ASSERT_GT(level, 0) << "no level's bare rover falls";
     Player player(level);
     ASSERT_TRUE(player.game.Problems().empty()) << player.game.Problems().front();
@@ -181,7 +160,7 @@ TEST(WholeGame, ARewardedAdvertWithTheNetworkDisabledShowsTheNetworkErrorAndPays
     ads["rewardedVideoType"] = "Disable";
     std::ofstream(content / "ads.json") << ads.dump();
 
-    const int level = LevelThatCrashesBare();
+    const int level = whole_game::LevelThatCrashesBare();
     ASSERT_GT(level, 0) << "no level's bare rover falls";
     Player player(level, game::HeadlessGame::Launch::Returning, content);
     ASSERT_TRUE(player.game.Problems().empty()) << player.game.Problems().front();
