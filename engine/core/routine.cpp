@@ -1,5 +1,6 @@
 #include "engine/core/routine.h"
 
+#include <sanitizer/asan_interface.h>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -14,16 +15,18 @@ namespace {
 /// Frames of ended routines, kept by size for the next routine that needs one: the same few routines
 /// start again and again (every coin handed out spins, every burst switches itself off), so after the
 /// first of each a start costs no allocation. Frames are rounded up to a grain so a kept frame fits any
-/// routine of its class; a rare large frame goes straight to the heap and back.
+/// routine of its class; a rare large frame goes straight to the heap and back. Under AddressSanitizer a
+/// kept frame is poisoned past its link, so a routine used after its end is still caught.
 class FramePool {
 public:
     static constexpr std::size_t GRAIN = 64;
     static constexpr std::size_t LARGEST = 2048;
 
     ~FramePool() {
-        for (FreeFrame*& head : free_) {
-            while (FreeFrame* frame = head) {
-                head = frame->next;
+        for (std::size_t sizeClass = 0; sizeClass < free_.size(); ++sizeClass) {
+            while (FreeFrame* frame = free_[sizeClass]) {
+                ASAN_UNPOISON_MEMORY_REGION(frame, (sizeClass + 1) * GRAIN);
+                free_[sizeClass] = frame->next;
                 ::operator delete(frame);
             }
         }
@@ -34,10 +37,11 @@ public:
         if (size > LARGEST || gone_) return ::operator new(size);
         FreeFrame*& head = pool_.free_[Class(size)];
         if (FreeFrame* frame = head) {
+            ASAN_UNPOISON_MEMORY_REGION(frame, ClassBytes(size));
             head = frame->next;
             return frame;
         }
-        return ::operator new((Class(size) + 1) * GRAIN);
+        return ::operator new(ClassBytes(size));
     }
 
     static void Give(void* memory, std::size_t size) {
@@ -48,6 +52,8 @@ public:
         }
         FreeFrame*& head = pool_.free_[Class(size)];
         head = new (memory) FreeFrame{head};
+        ASAN_POISON_MEMORY_REGION(static_cast<char*>(memory) + sizeof(FreeFrame),
+                                  ClassBytes(size) - sizeof(FreeFrame));
     }
 
 private:
@@ -56,6 +62,7 @@ private:
     };
 
     static std::size_t Class(std::size_t size) { return (size - 1) / GRAIN; }
+    static std::size_t ClassBytes(std::size_t size) { return (Class(size) + 1) * GRAIN; }
 
     std::array<FreeFrame*, LARGEST / GRAIN> free_{};
     static thread_local FramePool pool_;
@@ -119,10 +126,14 @@ bool Routine::ReadyToResume(double scaledNow, double unscaledNow) const {
     const promise_type& promise = handle_.promise();
     switch (promise.waitKind) {
         case WaitKind::None:
-        case WaitKind::NextFrame: return true;
-        case WaitKind::ScaledTime: return scaledNow >= promise.resumeAt;
-        case WaitKind::UnscaledTime: return unscaledNow >= promise.resumeAt;
-        case WaitKind::Condition: return !promise.condition || promise.condition();
+        case WaitKind::NextFrame:
+            return true;
+        case WaitKind::ScaledTime:
+            return scaledNow >= promise.resumeAt;
+        case WaitKind::UnscaledTime:
+            return unscaledNow >= promise.resumeAt;
+        case WaitKind::Condition:
+            return !promise.condition || promise.condition();
     }
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <sanitizer/asan_interface.h>
 #include <string>
 
 #include "engine/core/context.h"
@@ -144,6 +145,32 @@ TEST(FrameLoop, RoutinesStartedAsOthersEndRunFromAFreshStateOfTheirOwn) {
         for (int frame = 0; frame < 3; ++frame) context.loop.RunFrame(0.1f);
         EXPECT_EQ(journal, (Journal{"short after 1", "large intact", "long after 2"})) << "wave " << wave;
     }
+}
+
+TEST(FrameLoop, AnEndedRoutinesKeptFrameIsOutOfBoundsToTheAddressSanitizer) {
+#if defined(__SANITIZE_ADDRESS__)
+    Journal journal;
+    engine::Context context;
+    Object* object = Object::Create("a");
+    auto& recorder = object->AddComponent<CallInRecorder>(journal, "a", engine::TickNone);
+    const auto keeping = [](volatile int** where) -> engine::Routine {
+        std::array<int, 40> locals{};
+        *where = locals.data() + 20;
+        co_await engine::NextFrame{};
+        locals[20] = 1;
+    };
+    volatile int* local = nullptr;
+    context.loop.RunFrame(0.0f);
+    recorder.StartRoutine(keeping(&local));
+    ASSERT_NE(local, nullptr);
+    EXPECT_FALSE(__asan_address_is_poisoned(const_cast<int*>(local))) << "alive while the routine runs";
+    context.loop.RunFrame(0.1f);
+    context.loop.RunFrame(0.1f);
+    EXPECT_TRUE(__asan_address_is_poisoned(const_cast<int*>(local)))
+        << "a routine used after its end would read a kept frame unnoticed";
+#else
+    GTEST_SKIP() << "needs the AddressSanitizer build";
+#endif
 }
 
 TEST(ContextStatic, EachFreshContextStartsFromAValueInitialisedCopy) {
