@@ -18,7 +18,9 @@ namespace {
 /// The start-up, the loader's fade and the tray's fly-in take less than this.
 constexpr int MOST_FRAMES_TO_THE_TRAY = 600;
 
-bool TrayIsReady() {
+}  // namespace
+
+bool HeadlessGame::TrayIsReady() {
     const SlotsController* tray = LevelController::GetSlotsController();
     if (!tray || !LevelController::GetLevel()) return false;
     for (const engine::Object* visuals : tray->partVisuals) {
@@ -26,8 +28,6 @@ bool TrayIsReady() {
     }
     return tray->partVisuals.size() == tray->parts.size();
 }
-
-}  // namespace
 
 HeadlessGame::DataFolder::DataFolder() {
     static std::atomic<int> runs{0};
@@ -67,7 +67,12 @@ HeadlessGame::HeadlessGame(const std::filesystem::path& contentFolder, int level
 }
 
 void HeadlessGame::Frames(int count) {
-    for (int i = 0; i < count; ++i) context_.loop.RunFrame(FRAME);
+    for (int i = 0; i < count; ++i) {
+        context_.loop.RunFrame(FRAME);
+        // As the application does before it hands out a frame's events: what was fed since is the next
+        // frame's alone, and the frame's event list does not grow with every event of the game.
+        context_.input.BeginFrame();
+    }
 }
 
 }  // namespace game

@@ -35,6 +35,9 @@ public:
     /// Empty once the build phase is up: the tray holds the level's parts.
     const std::vector<std::string>& Problems() const { return problems_; }
     engine::Context& Context() { return context_; }
+    /// Whether the current game's build phase is up: a level is laid out and the tray shows a look for
+    /// each of its parts.
+    static bool TrayIsReady();
     void Frames(int count);
 
 private:

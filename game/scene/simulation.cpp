@@ -72,28 +72,20 @@ std::string ResultName(SimulationOutcome::Result result) {
     return "timed out";
 }
 
-std::variant<SimulationOutcome, std::vector<std::string>> Simulate(const SimulationRequest& request) {
-    HeadlessGame game(request.contentFolder, request.level, request.seed);
-    if (!game.Problems().empty()) return game.Problems();
-    engine::Context& context = game.Context();
-    std::vector<std::string> problems = DropParts(request.solution, game);
-    if (!problems.empty()) return problems;
-
+SimulationOutcome PlayRun(const Solution& solution, HeadlessGame& game, int level) {
     RoverBehavior& rover = *LevelController::Rover();
     const int coinsBefore = GameController::Coins();
     const float startX = rover.GetTransform().Position().x;
-    LevelController::LaunchVehicle();
-
     SimulationOutcome outcome;
     std::size_t next = 0;
     float time = 0.0f;
     while (true) {
-        while (next < request.solution.timeline.size() && request.solution.timeline[next].time <= time) {
-            PressOrRelease(context, request.solution.timeline[next++]);
+        while (next < solution.timeline.size() && solution.timeline[next].time <= time) {
+            PressOrRelease(game.Context(), solution.timeline[next++]);
         }
         game.Frames(1);
         time += HeadlessGame::FRAME;
-        if (GameController::CurrentLevelNumber() != request.level) {
+        if (GameController::CurrentLevelNumber() != level) {
             outcome.result = SimulationOutcome::Result::Finished;
             break;
         }
@@ -101,12 +93,21 @@ std::variant<SimulationOutcome, std::vector<std::string>> Simulate(const Simulat
             outcome.result = SimulationOutcome::Result::Crashed;
             break;
         }
-        if (time >= request.solution.timeLimit) break;
+        if (time >= solution.timeLimit) break;
     }
     outcome.time = time;
     outcome.coins = GameController::Coins() - coinsBefore;
     outcome.distance = rover.GetTransform().Position().x - startX;
     return outcome;
+}
+
+std::variant<SimulationOutcome, std::vector<std::string>> Simulate(const SimulationRequest& request) {
+    HeadlessGame game(request.contentFolder, request.level, request.seed);
+    if (!game.Problems().empty()) return game.Problems();
+    std::vector<std::string> problems = DropParts(request.solution, game);
+    if (!problems.empty()) return problems;
+    LevelController::LaunchVehicle();
+    return PlayRun(request.solution, game, request.level);
 }
 
 }  // namespace game
