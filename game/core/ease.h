@@ -7,11 +7,33 @@
 /// constant; the elastic curves use the single frequency 13 pi / 2 without amplitude or period.
 
 #include <functional>
+#include <type_traits>
+#include <utility>
 
 namespace game {
 
-/// Maps a tween's linear progress to its interpolation factor.
-using EaseFunction = std::function<float(float)>;
+/// Maps a tween's linear progress to its interpolation factor. A plain function (every built-in curve) is
+/// called directly, as a tick calls it once per running case; any other callable (a keyframed curve) is
+/// held in a std::function.
+class EaseFunction {
+public:
+    using Curve = float (*)(float);
+
+    /// Empty, like an empty std::function: calling it throws std::bad_function_call.
+    EaseFunction() = default;
+    EaseFunction(Curve curve) : curve_(curve) {}  // NOLINT(google-explicit-constructor)
+    template <typename F>
+    requires(!std::is_same_v<std::remove_cvref_t<F>, EaseFunction> && !std::is_convertible_v<F, Curve> &&
+             std::is_invocable_r_v<float, F&, float>)
+        EaseFunction(F&& function)  // NOLINT(google-explicit-constructor)
+        : other_(std::forward<F>(function)) {}
+
+    float operator()(float p) const { return curve_ ? curve_(p) : other_(p); }
+
+private:
+    Curve curve_ = nullptr;
+    std::function<float(float)> other_;
+};
 
 class Ease {
 public:

@@ -85,7 +85,7 @@ std::shared_ptr<TweenCaseDefault> Tween::DelayedCall(float delay, TweenCallback 
         callback.Invoke();
         return nullptr;
     }
-    auto tween = std::make_shared<TweenCaseDefault>();
+    auto tween = MakeCase<TweenCaseDefault>();
     tween->onCompleteCallback = std::move(callback);
     return StartCase(std::move(tween), delay, unscaledTime, tweenType);
 }
@@ -93,21 +93,21 @@ std::shared_ptr<TweenCaseDefault> Tween::DelayedCall(float delay, TweenCallback 
 std::shared_ptr<TweenCaseFloat> Tween::DoFloat(float startValue, float resultValue, float time,
                                                TweenCaseFloat::Callback callback, bool unscaledTime,
                                                TweenType tweenType) {
-    return StartCase(std::make_shared<TweenCaseFloat>(startValue, resultValue, std::move(callback)), time,
+    return StartCase(MakeCase<TweenCaseFloat>(startValue, resultValue, std::move(callback)), time,
                      unscaledTime, tweenType);
 }
 
 std::shared_ptr<TweenCaseColor> Tween::DoColor(engine::Color startValue, engine::Color resultValue,
                                                float time, TweenCaseColor::Callback callback,
                                                bool unscaledTime, TweenType tweenType) {
-    return StartCase(std::make_shared<TweenCaseColor>(startValue, resultValue, std::move(callback)), time,
+    return StartCase(MakeCase<TweenCaseColor>(startValue, resultValue, std::move(callback)), time,
                      unscaledTime, tweenType);
 }
 
 std::shared_ptr<TweenCaseCondition> Tween::DoWaitForCondition(TweenCaseCondition::Callback callback,
                                                               bool unscaledTime, TweenType tweenType) {
-    return StartCase(std::make_shared<TweenCaseCondition>(std::move(callback)), INFINITE_DURATION,
-                     unscaledTime, tweenType);
+    return StartCase(MakeCase<TweenCaseCondition>(std::move(callback)), INFINITE_DURATION, unscaledTime,
+                     tweenType);
 }
 
 std::shared_ptr<TweenCaseNextFrame> Tween::NextFrame(TweenCallback callback, int framesOffset,
@@ -115,16 +115,13 @@ std::shared_ptr<TweenCaseNextFrame> Tween::NextFrame(TweenCallback callback, int
     std::shared_ptr<TweenCaseNextFrame> tween;
     switch (updateMethod) {
         case TweenType::Update:
-            tween =
-                std::make_shared<TweenCaseNextFrameOf<TweenType::Update>>(std::move(callback), framesOffset);
+            tween = MakeCase<TweenCaseNextFrameOf<TweenType::Update>>(std::move(callback), framesOffset);
             break;
         case TweenType::PhysicsStep:
-            tween = std::make_shared<TweenCaseNextFrameOf<TweenType::PhysicsStep>>(std::move(callback),
-                                                                                   framesOffset);
+            tween = MakeCase<TweenCaseNextFrameOf<TweenType::PhysicsStep>>(std::move(callback), framesOffset);
             break;
         case TweenType::LateFrame:
-            tween = std::make_shared<TweenCaseNextFrameOf<TweenType::LateFrame>>(std::move(callback),
-                                                                                 framesOffset);
+            tween = MakeCase<TweenCaseNextFrameOf<TweenType::LateFrame>>(std::move(callback), framesOffset);
             break;
         default:
             return nullptr;

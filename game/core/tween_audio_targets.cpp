@@ -4,7 +4,7 @@ namespace game {
 
 std::shared_ptr<TweenCaseVolume> DOVolume(engine::AudioSource& source, float resultValue, float time,
                                           bool unscaledTime, TweenType tweenType) {
-    return StartCase(std::make_shared<TweenCaseVolume>(source, resultValue), time, unscaledTime, tweenType);
+    return StartCase(MakeCase<TweenCaseVolume>(source, resultValue), time, unscaledTime, tweenType);
 }
 
 }  // namespace game

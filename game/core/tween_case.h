@@ -5,7 +5,8 @@
 /// and writes the result to its target in Invoke; when the state reaches 1 the scheduler's tick calls
 /// DefaultComplete (the exact final value), then the completion callbacks, then kills it. Cases live in
 /// std::shared_ptr (the scheduler list holds one reference while the case runs, the creator may hold
-/// another); every starting operation makes them that way. The chaining operations return the case.
+/// another); every starting operation makes them with MakeCase, which reuses the memory of cases gone
+/// before (tween_case_storage.h). The chaining operations return the case.
 ///
 /// The fields are public so that callers can read a case's progress and flags; only the scheduler
 /// writes `activeId`, `isActive` and `isKilling`.
@@ -19,6 +20,7 @@
 #include "engine/core/ref.h"
 #include "game/core/ease.h"
 #include "game/core/tween_callback.h"
+#include "game/core/tween_case_storage.h"
 
 namespace game {
 
@@ -95,7 +97,8 @@ public:
     }
     /// NextState without the returned handle (the tick's form: no reference counting per case).
     void Advance(float deltaTime) {
-        state = delay > 0.0f ? std::clamp(state + deltaTime / delay, 0.0f, 1.0f) : 1.0f;
+        // min(max()) is clamp with the same result for every input (NaN included) but without branches.
+        state = delay > 0.0f ? std::min(std::max(state + deltaTime / delay, 0.0f), 1.0f) : 1.0f;
         if (state >= 1.0f) isCompleted = true;
     }
 

@@ -128,7 +128,7 @@ template <typename T>
 std::shared_ptr<TweenCaseAction<T>> DOAction(typename TweenCaseAction<T>::Action action, const T& startValue,
                                              const T& resultValue, float time, bool unscaledTime = false,
                                              TweenType tweenType = TweenType::Update) {
-    return StartCase(std::make_shared<TweenCaseAction<T>>(std::move(action), startValue, resultValue), time,
+    return StartCase(MakeCase<TweenCaseAction<T>>(std::move(action), startValue, resultValue), time,
                      unscaledTime, tweenType);
 }
 

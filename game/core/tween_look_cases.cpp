@@ -56,20 +56,19 @@ void TweenCaseShake::Invoke(float /*deltaTime*/) {
 
 std::shared_ptr<TweenCaseLookAt> DOLookAt(engine::Transform& transform, const engine::Vec3& resultValue,
                                           float time, bool unscaledTime, TweenType tweenType) {
-    return StartCase(std::make_shared<TweenCaseLookAt>(transform, resultValue), time, unscaledTime,
-                     tweenType);
+    return StartCase(MakeCase<TweenCaseLookAt>(transform, resultValue), time, unscaledTime, tweenType);
 }
 
 std::shared_ptr<TweenCaseLookAt2D> DOLookAt2D(engine::Transform& transform, const engine::Vec3& resultValue,
                                               LookAtType type, float time, bool unscaledTime,
                                               TweenType tweenType) {
-    return StartCase(std::make_shared<TweenCaseLookAt2D>(transform, resultValue, type), time, unscaledTime,
+    return StartCase(MakeCase<TweenCaseLookAt2D>(transform, resultValue, type), time, unscaledTime,
                      tweenType);
 }
 
 std::shared_ptr<TweenCaseShake> DOShake(engine::Transform& transform, float magnitude, float time,
                                         bool unscaledTime, TweenType tweenType) {
-    return StartCase(std::make_shared<TweenCaseShake>(transform, magnitude), time, unscaledTime, tweenType);
+    return StartCase(MakeCase<TweenCaseShake>(transform, magnitude), time, unscaledTime, tweenType);
 }
 
 }  // namespace game

@@ -98,27 +98,26 @@ std::shared_ptr<TweenCaseBezierMove> DOBezierMove(engine::Transform& transform,
                                                   const engine::Vec3& resultValue, float upOffset,
                                                   float rightOffset, float time, bool unscaledTime,
                                                   TweenType tweenType) {
-    return StartCase(std::make_shared<TweenCaseBezierMove>(transform, resultValue, upOffset, rightOffset),
-                     time, unscaledTime, tweenType);
+    return StartCase(MakeCase<TweenCaseBezierMove>(transform, resultValue, upOffset, rightOffset), time,
+                     unscaledTime, tweenType);
 }
 
 std::shared_ptr<TweenCaseBezierFollow> DOBezierFollow(engine::Transform& transform, engine::Transform& target,
                                                       float upOffset, float rightOffset, float time,
                                                       bool unscaledTime, TweenType tweenType) {
-    return StartCase(std::make_shared<TweenCaseBezierFollow>(transform, target, upOffset, rightOffset), time,
+    return StartCase(MakeCase<TweenCaseBezierFollow>(transform, target, upOffset, rightOffset), time,
                      unscaledTime, tweenType);
 }
 
 std::shared_ptr<TweenCasePath> DoPath(engine::Transform& transform, std::vector<engine::Vec3> path,
                                       float time, bool unscaledTime, TweenType tweenType) {
-    return StartCase(std::make_shared<TweenCasePath>(transform, std::move(path)), time, unscaledTime,
-                     tweenType);
+    return StartCase(MakeCase<TweenCasePath>(transform, std::move(path)), time, unscaledTime, tweenType);
 }
 
 std::shared_ptr<TweenCaseFollow> DoFollow(engine::Transform& transform, engine::Transform& target,
                                           float speed, float minimumDistance, bool unscaledTime,
                                           TweenType tweenType) {
-    return StartCase(std::make_shared<TweenCaseFollow>(transform, target, speed, minimumDistance),
+    return StartCase(MakeCase<TweenCaseFollow>(transform, target, speed, minimumDistance),
                      Tween::INFINITE_DURATION, unscaledTime, tweenType);
 }
 

@@ -101,14 +101,14 @@ template class TweenCasePropertyBlock<engine::Color>;
 std::shared_ptr<TweenCaseMaterialFloat> DoFloat(std::shared_ptr<engine::Material> material,
                                                 engine::PropertyId floatId, float resultValue, float time,
                                                 bool unscaledTime, TweenType tweenType) {
-    return StartCase(std::make_shared<TweenCaseMaterialFloat>(std::move(material), floatId, resultValue), time,
+    return StartCase(MakeCase<TweenCaseMaterialFloat>(std::move(material), floatId, resultValue), time,
                      unscaledTime, tweenType);
 }
 
 std::shared_ptr<TweenCaseMaterialColor> DOColor(std::shared_ptr<engine::Material> material,
                                                 engine::PropertyId colorID, engine::Color resultValue,
                                                 float time, bool unscaledTime, TweenType tweenType) {
-    return StartCase(std::make_shared<TweenCaseMaterialColor>(std::move(material), colorID, resultValue), time,
+    return StartCase(MakeCase<TweenCaseMaterialColor>(std::move(material), colorID, resultValue), time,
                      unscaledTime, tweenType);
 }
 
@@ -116,36 +116,32 @@ std::shared_ptr<TweenCasePropertyBlockColor> DOPropertyBlockColor(
     engine::RenderComponent& renderer, engine::PropertyId colorID,
     std::shared_ptr<engine::MaterialPropertyBlock> block, engine::Color resultValue, float time,
     bool unscaledTime, TweenType tweenType) {
-    return StartCase(
-        std::make_shared<TweenCasePropertyBlockColor>(renderer, colorID, std::move(block), resultValue), time,
-        unscaledTime, tweenType);
+    return StartCase(MakeCase<TweenCasePropertyBlockColor>(renderer, colorID, std::move(block), resultValue),
+                     time, unscaledTime, tweenType);
 }
 
 std::shared_ptr<TweenCasePropertyBlockFloat> DOPropertyBlockFloat(
     engine::RenderComponent& renderer, engine::PropertyId floatId,
     std::shared_ptr<engine::MaterialPropertyBlock> block, float resultValue, float time, bool unscaledTime,
     TweenType tweenType) {
-    return StartCase(
-        std::make_shared<TweenCasePropertyBlockFloat>(renderer, floatId, std::move(block), resultValue), time,
-        unscaledTime, tweenType);
+    return StartCase(MakeCase<TweenCasePropertyBlockFloat>(renderer, floatId, std::move(block), resultValue),
+                     time, unscaledTime, tweenType);
 }
 
 std::shared_ptr<TweenCaseSpriteColor> DOColor(engine::SpriteRenderer& sprite, engine::Color resultValue,
                                               float time, bool unscaledTime, TweenType tweenType) {
-    return StartCase(std::make_shared<TweenCaseSpriteColor>(sprite, resultValue), time, unscaledTime,
-                     tweenType);
+    return StartCase(MakeCase<TweenCaseSpriteColor>(sprite, resultValue), time, unscaledTime, tweenType);
 }
 
 std::shared_ptr<TweenCaseSpriteFade> DOFade(engine::SpriteRenderer& sprite, float resultValue, float time,
                                             bool unscaledTime, TweenType tweenType) {
-    return StartCase(std::make_shared<TweenCaseSpriteFade>(sprite, resultValue), time, unscaledTime,
-                     tweenType);
+    return StartCase(MakeCase<TweenCaseSpriteFade>(sprite, resultValue), time, unscaledTime, tweenType);
 }
 
 std::shared_ptr<TweenCaseCameraFieldOfView> DOFieldOfView(engine::Camera& camera, float resultValue,
                                                           float time, bool unscaledTime,
                                                           TweenType tweenType) {
-    return StartCase(std::make_shared<TweenCaseCameraFieldOfView>(camera, resultValue), time, unscaledTime,
+    return StartCase(MakeCase<TweenCaseCameraFieldOfView>(camera, resultValue), time, unscaledTime,
                      tweenType);
 }
 

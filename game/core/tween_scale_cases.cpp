@@ -82,8 +82,8 @@ std::shared_ptr<TweenCasePushScale> DOPushScale(engine::Transform& transform, co
                                                 float secondScaleTime, Ease::Type firstScaleEasing,
                                                 Ease::Type secondScaleEasing, bool unscaledTime,
                                                 TweenType tweenType) {
-    auto tween = std::make_shared<TweenCasePushScale>(transform, firstScale, secondScale, firstScaleTime,
-                                                      secondScaleTime, firstScaleEasing, secondScaleEasing);
+    auto tween = MakeCase<TweenCasePushScale>(transform, firstScale, secondScale, firstScaleTime,
+                                              secondScaleTime, firstScaleEasing, secondScaleEasing);
     return StartCase(std::move(tween), firstScaleTime + secondScaleTime, unscaledTime, tweenType);
 }
 
@@ -100,8 +100,8 @@ std::shared_ptr<TweenCasePingPongScale> DOPingPongScale(engine::Transform& trans
                                                         float maxValue, float time,
                                                         Ease::Type positiveScaleEasing,
                                                         Ease::Type negativeScaleEasing, bool unscaledTime) {
-    auto tween = std::make_shared<TweenCasePingPongScale>(transform, minValue, maxValue, time,
-                                                          positiveScaleEasing, negativeScaleEasing);
+    auto tween = MakeCase<TweenCasePingPongScale>(transform, minValue, maxValue, time, positiveScaleEasing,
+                                                  negativeScaleEasing);
     return StartCase(std::move(tween), Tween::INFINITE_DURATION, unscaledTime, TweenType::Update);
 }
 

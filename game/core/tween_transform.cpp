@@ -60,7 +60,7 @@ namespace {
 template <typename Case>
 std::shared_ptr<Case> Start(engine::Transform& transform, const typename Case::Value& resultValue, float time,
                             bool unscaledTime, TweenType tweenType) {
-    return StartCase(std::make_shared<Case>(transform, resultValue), time, unscaledTime, tweenType);
+    return StartCase(MakeCase<Case>(transform, resultValue), time, unscaledTime, tweenType);
 }
 }  // namespace
 

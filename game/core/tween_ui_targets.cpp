@@ -19,21 +19,20 @@ void TweenCaseAnchoredPositionShake::Invoke(float /*deltaTime*/) {
 std::shared_ptr<TweenCaseAnchoredPosition> DOAnchoredPosition(engine::RectTransform& rect,
                                                               const engine::Vec2& resultValue, float time,
                                                               bool unscaledTime, TweenType tweenType) {
-    return StartCase(std::make_shared<TweenCaseAnchoredPosition>(rect, resultValue), time, unscaledTime,
-                     tweenType);
+    return StartCase(MakeCase<TweenCaseAnchoredPosition>(rect, resultValue), time, unscaledTime, tweenType);
 }
 
 std::shared_ptr<TweenCaseAnchoredPositionShake> DOAnchoredPositionShake(engine::RectTransform& rect,
                                                                         float magnitude, float time,
                                                                         bool unscaledTime,
                                                                         TweenType tweenType) {
-    return StartCase(std::make_shared<TweenCaseAnchoredPositionShake>(rect, magnitude), time, unscaledTime,
+    return StartCase(MakeCase<TweenCaseAnchoredPositionShake>(rect, magnitude), time, unscaledTime,
                      tweenType);
 }
 
-std::shared_ptr<TweenCaseSize> DOSize(engine::RectTransform& rect, const engine::Vec2& resultValue, float time,
-                                      bool unscaledTime, TweenType tweenType) {
-    return StartCase(std::make_shared<TweenCaseSize>(rect, resultValue), time, unscaledTime, tweenType);
+std::shared_ptr<TweenCaseSize> DOSize(engine::RectTransform& rect, const engine::Vec2& resultValue,
+                                      float time, bool unscaledTime, TweenType tweenType) {
+    return StartCase(MakeCase<TweenCaseSize>(rect, resultValue), time, unscaledTime, tweenType);
 }
 
 std::shared_ptr<TweenCaseSize> DOSizeScale(engine::RectTransform& rect, float resultValue, float time,
@@ -44,37 +43,33 @@ std::shared_ptr<TweenCaseSize> DOSizeScale(engine::RectTransform& rect, float re
 std::shared_ptr<TweenCasePreferredHeight> DOPreferredHeight(engine::LayoutElement& element, float resultValue,
                                                             float time, bool unscaledTime,
                                                             TweenType tweenType) {
-    return StartCase(std::make_shared<TweenCasePreferredHeight>(element, resultValue), time, unscaledTime,
-                     tweenType);
+    return StartCase(MakeCase<TweenCasePreferredHeight>(element, resultValue), time, unscaledTime, tweenType);
 }
 
-std::shared_ptr<TweenCaseGraphicColor> DOColor(engine::Graphic& graphic, engine::Color resultValue, float time,
-                                               bool unscaledTime, TweenType tweenType) {
-    return StartCase(std::make_shared<TweenCaseGraphicColor>(graphic, resultValue), time, unscaledTime,
-                     tweenType);
+std::shared_ptr<TweenCaseGraphicColor> DOColor(engine::Graphic& graphic, engine::Color resultValue,
+                                               float time, bool unscaledTime, TweenType tweenType) {
+    return StartCase(MakeCase<TweenCaseGraphicColor>(graphic, resultValue), time, unscaledTime, tweenType);
 }
 
 std::shared_ptr<TweenCaseGraphicFade> DOFade(engine::Graphic& graphic, float resultValue, float time,
                                              bool unscaledTime, TweenType tweenType) {
-    return StartCase(std::make_shared<TweenCaseGraphicFade>(graphic, resultValue), time, unscaledTime,
-                     tweenType);
+    return StartCase(MakeCase<TweenCaseGraphicFade>(graphic, resultValue), time, unscaledTime, tweenType);
 }
 
 std::shared_ptr<TweenCaseFillAmount> DOFillAmount(engine::UIImage& image, float resultValue, float time,
                                                   bool unscaledTime, TweenType tweenType) {
-    return StartCase(std::make_shared<TweenCaseFillAmount>(image, resultValue), time, unscaledTime,
-                     tweenType);
+    return StartCase(MakeCase<TweenCaseFillAmount>(image, resultValue), time, unscaledTime, tweenType);
 }
 
 std::shared_ptr<TweenCaseFontSize> DOFontSize(engine::Text& text, int resultValue, float time,
                                               bool unscaledTime, TweenType tweenType) {
-    return StartCase(std::make_shared<TweenCaseFontSize>(text, static_cast<float>(resultValue)), time,
-                     unscaledTime, tweenType);
+    return StartCase(MakeCase<TweenCaseFontSize>(text, static_cast<float>(resultValue)), time, unscaledTime,
+                     tweenType);
 }
 
 std::shared_ptr<TweenCaseGroupFade> DOFade(engine::CanvasGroup& group, float resultValue, float time,
                                            bool unscaledTime, TweenType tweenType) {
-    return StartCase(std::make_shared<TweenCaseGroupFade>(group, resultValue), time, unscaledTime, tweenType);
+    return StartCase(MakeCase<TweenCaseGroupFade>(group, resultValue), time, unscaledTime, tweenType);
 }
 
 }  // namespace game
