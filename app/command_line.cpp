@@ -96,6 +96,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
             options.headless = true;
         } else if (flag == "--ui-gallery") {
             options.uiGallery = true;
+        } else if (flag == "--trace-progress") {
+            options.traceProgress = true;
         } else if (flag == "--frames") {
             if (!hasValue) return fail("--frames needs a number of frames");
             const std::string& text = value();
@@ -167,6 +169,7 @@ std::string UsageText() {
            "  --size WxH              screen size in pixels (default 1080x1920 headless)\n"
            "  --input FILE            play back the timed pointer and key events in FILE\n"
            "  --dump-state FILE       write the game's state as JSON when the run ends\n"
+           "  --trace-progress        print the frame, coins, level and unlocked skins every frame\n"
            "  --screenshot FILE       save the last frame as PNG\n"
            "  --ui-gallery            show the UI toolkit's demonstration page instead of the game\n"
            "  --ads FILE              read the ads settings from FILE in the content folder\n"

@@ -30,6 +30,8 @@ struct Options {
     std::string adsFile;
     /// Failure scripts for the stand-in ad network: KIND=SCRIPT[,KIND=SCRIPT...].
     std::string adFailures;
+    /// Print the player's progress on stdout every frame (app/progress_trace.h).
+    bool traceProgress = false;
 
     // simulate
     /// The level to play; absent: the solution file's.

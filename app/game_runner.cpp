@@ -6,6 +6,7 @@
 #include <iterator>
 #include <optional>
 
+#include "app/progress_trace.h"
 #include "app/state_dump.h"
 #include "engine/audio/audio_device.h"
 #include "engine/core/context.h"
@@ -128,6 +129,7 @@ int Play(const Options& options) {
         context.loop.SetRenderer(&*renderer);
     }
     if (!options.headless) engine::GetAudio().OpenDevice();
+    if (options.traceProgress) StartProgressTrace();
     context.scenes.LoadNow(options.uiGallery ? game::UI_GALLERY_SCENE_NAME : game::FIRST_SCENE_NAME);
 
     const int frames = options.frames ? static_cast<int>(std::min<long long>(*options.frames, INT32_MAX)) : 0;
