@@ -10,6 +10,21 @@ if(CR_SANITIZE)
   target_link_options(cr_options INTERFACE -fsanitize=address,undefined)
 endif()
 
+# The fuzz targets link libFuzzer's main; every library they reach is instrumented for its coverage
+# guidance and checked by the same sanitizers, so a fault anywhere under a target stops the run.
+if(CR_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "CR_FUZZ needs clang (libFuzzer); configure with -DCMAKE_CXX_COMPILER=clang++ "
+                        "-DCMAKE_C_COMPILER=clang, or use scripts/fuzz. This compiler is ${CMAKE_CXX_COMPILER_ID}.")
+  endif()
+  # Clang 14 cannot assemble a coroutine with both the coverage hooks and the "function" check
+  # ("Cannot represent a difference across sections"); that check, of calls through a function pointer of
+  # the wrong type, is the one part of UBSan left out here.
+  target_compile_options(cr_options INTERFACE -fsanitize=fuzzer-no-link,address,undefined
+    -fno-sanitize=function -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  target_link_options(cr_options INTERFACE -fsanitize=address,undefined)
+endif()
+
 # cr_add_library(NAME SOURCES... [DEPS ...]) makes a static library of the project's own code.
 function(cr_add_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})

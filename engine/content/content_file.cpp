@@ -3,8 +3,13 @@
 // JSON lets an object name a key twice and nlohmann keeps only the last; an author who pastes a block
 // and forgets to rename a key would lose a value without a word. The parser callback below follows the
 // path of every key as the text is read and reports the repeats, so they are listed like any other error.
+//
+// The same callback watches the nesting: the parser itself takes any depth, but the checks that walk a
+// document recurse, and a file of a million '[' would run them out of stack. No content file comes near
+// MAX_NESTING, so a deeper one is refused as a whole, like text that is not JSON.
 
 #include <fstream>
+#include <functional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -18,18 +23,23 @@ namespace {
 
 using nlohmann::json;
 
-// Follows the parser through the document, so that a repeated key can be named by its path.
+constexpr int MAX_NESTING = 100;
+
+// Follows the parser through the document, so that a repeated key can be named by its path and a document
+// nested too deep is noticed.
 class DuplicateKeyFinder {
 public:
     explicit DuplicateKeyFinder(ContentFileState& file) : file_(file) {}
 
-    bool operator()(int /*depth*/, json::parse_event_t event, json& parsed) {
+    /// Whether some array or object lies deeper than MAX_NESTING.
+    bool TooDeep() const { return tooDeep_; }
+
+    bool operator()(int depth, json::parse_event_t event, json& parsed) {
         switch (event) {
             case json::parse_event_t::object_start:
-                frames_.push_back({false, 0, {}, {}});
-                break;
             case json::parse_event_t::array_start:
-                frames_.push_back({true, 0, {}, {}});
+                tooDeep_ = tooDeep_ || depth >= MAX_NESTING;
+                frames_.push_back({event == json::parse_event_t::array_start, 0, {}, {}});
                 break;
             case json::parse_event_t::key: {
                 Frame& top = frames_.back();
@@ -76,6 +86,7 @@ private:
 
     ContentFileState& file_;
     std::vector<Frame> frames_;
+    bool tooDeep_ = false;
 };
 
 // nlohmann prefixes its messages with "[json.exception.parse_error.101] "; the reader needs no code.
@@ -88,13 +99,20 @@ std::string WithoutExceptionTag(std::string message) {
 }
 
 void ParseInto(ContentFileState& state, std::string_view text) {
+    DuplicateKeyFinder finder(state);
     try {
-        state.document = json::parse(text, DuplicateKeyFinder(state));
-        state.parsed = true;
+        state.document = json::parse(text, std::ref(finder));
     } catch (const json::exception& failure) {
-        state.document = json();
         state.AddError({}, "is not valid JSON: " + WithoutExceptionTag(failure.what()));
+        return;
     }
+    if (finder.TooDeep()) {
+        state.document = json();
+        state.errors.clear();  // the repeated keys of a document that is refused do not matter
+        state.AddError({}, "nests arrays and objects more than " + std::to_string(MAX_NESTING) + " deep");
+        return;
+    }
+    state.parsed = true;
 }
 
 void ReportUnknownIn(ContentFileState& state, const json& value, const std::string& path) {

@@ -158,7 +158,8 @@ private:
 class ContentFile {
 public:
     /// Reads and parses the file. It is named in errors by the path as given (generic separators).
-    /// A file that cannot be read or is not JSON gives one error and a root without value.
+    /// A file that cannot be read, is not JSON or nests arrays and objects more than 100 deep gives one
+    /// error and a root without value.
     static ContentFile Load(const std::filesystem::path& path);
     /// Parses text that stands for a file called `name` (tests, embedded defaults).
     static ContentFile Parse(std::string name, std::string_view text);

@@ -76,8 +76,57 @@ void AppendQuoted(std::string& out, std::string_view text) {
     out += '"';
 }
 
-/// The file's text, written by hand into `out` (which keeps its capacity), as the reader expects it.
-void AppendDocument(std::string& out, const std::map<std::string, Preferences::Value>& entries) {
+std::optional<Preferences::Value> ParseEntry(const json& entry) {
+    if (!entry.is_object() || !entry.contains("type") || !entry.contains("value")) return std::nullopt;
+    const json& type = entry["type"];
+    const json& value = entry["value"];
+    if (type == "int" && value.is_number_integer()) {
+        // A number past the int64 range is held unsigned, and would wrap if read as int64.
+        if (value.is_number_unsigned() && value.get<std::uint64_t>() > INT32_MAX) return std::nullopt;
+        const auto number = value.get<std::int64_t>();
+        if (number < INT32_MIN || number > INT32_MAX) return std::nullopt;
+        return Preferences::Value(static_cast<std::int32_t>(number));
+    }
+    if (type == "float" && value.is_number()) {
+        // The doubles that round to a finite float: an infinity could not be written back.
+        const double number = value.get<double>();
+        if (!(std::fabs(number) < 0x1.ffffffp+127)) return std::nullopt;
+        return Preferences::Value(static_cast<float>(number));
+    }
+    if (type == "string" && value.is_string()) return Preferences::Value(value.get<std::string>());
+    return std::nullopt;
+}
+
+}  // namespace
+
+void Preferences::Open(const std::filesystem::path& folder) {
+    file_ = folder / FILE_NAME;
+    temporaryFile_ = file_.string() + ".tmp";
+    entries_.clear();
+    dirty_ = false;
+    writeFailureReported_ = false;
+    Load();
+}
+
+std::optional<Preferences::FileEntries> Preferences::ParseFile(std::string_view text) {
+    const json document = json::parse(text, nullptr, false);
+    if (document.is_discarded() || !document.is_object() || !document.contains("entries") ||
+        !document["entries"].is_object()) {
+        return std::nullopt;
+    }
+    FileEntries file;
+    for (const auto& [key, entry] : document["entries"].items()) {
+        if (auto value = ParseEntry(entry)) {
+            file.entries[key] = std::move(*value);
+        } else {
+            file.dropped.push_back(key);
+        }
+    }
+    return file;
+}
+
+// Written by hand, as the reader expects it, so that a save allocates nothing once warm.
+void Preferences::AppendFile(std::string& out, const EntryMap& entries) {
     out += "{\n  \"entries\": {";
     bool first = true;
     for (const auto& [key, value] : entries) {
@@ -105,57 +154,26 @@ void AppendDocument(std::string& out, const std::map<std::string, Preferences::V
     out += "  \"format\": \"cardboard-rover preferences\",\n  \"version\": 1\n}\n";
 }
 
-std::optional<Preferences::Value> ParseEntry(const json& entry) {
-    if (!entry.is_object() || !entry.contains("type") || !entry.contains("value")) return std::nullopt;
-    const json& type = entry["type"];
-    const json& value = entry["value"];
-    if (type == "int" && value.is_number_integer()) {
-        const auto number = value.get<std::int64_t>();
-        if (number < INT32_MIN || number > INT32_MAX) return std::nullopt;
-        return Preferences::Value(static_cast<std::int32_t>(number));
-    }
-    if (type == "float" && value.is_number()) return Preferences::Value(value.get<float>());
-    if (type == "string" && value.is_string()) return Preferences::Value(value.get<std::string>());
-    return std::nullopt;
-}
-
-}  // namespace
-
-void Preferences::Open(const std::filesystem::path& folder) {
-    file_ = folder / FILE_NAME;
-    temporaryFile_ = file_.string() + ".tmp";
-    entries_.clear();
-    dirty_ = false;
-    writeFailureReported_ = false;
-    Load();
-}
-
 void Preferences::Load() {
     std::ifstream in(file_, std::ios::binary);
     if (!in) return;  // first run
     std::stringstream buffer;
     buffer << in.rdbuf();
-    const json document = json::parse(buffer.str(), nullptr, false);
+    std::optional<FileEntries> file = ParseFile(buffer.str());
     const std::string aside = file_.string() + ".corrupt";
-    if (document.is_discarded() || !document.is_object() || !document.contains("entries") ||
-        !document["entries"].is_object()) {
+    if (!file) {
         std::error_code ec;
         std::filesystem::rename(file_, aside, ec);
         GetLog().Warning("Preferences file " + file_.string() + " is corrupt; kept as " + aside +
                          ", starting from defaults");
         return;
     }
-    bool damaged = false;
-    for (const auto& [key, entry] : document["entries"].items()) {
-        if (auto value = ParseEntry(entry)) {
-            entries_[key] = std::move(*value);
-        } else {
-            damaged = true;
-            GetLog().Warning("Preferences file " + file_.string() + ": entries." + key +
-                             ": not an int, float or string entry; it is dropped");
-        }
+    entries_ = std::move(file->entries);
+    for (const std::string& key : file->dropped) {
+        GetLog().Warning("Preferences file " + file_.string() + ": entries." + key +
+                         ": not an int, float or string entry; it is dropped");
     }
-    if (damaged) {
+    if (!file->dropped.empty()) {
         // Keep the original beside the store before the next write replaces it.
         std::error_code ec;
         std::filesystem::copy_file(file_, aside, std::filesystem::copy_options::overwrite_existing, ec);
@@ -224,7 +242,7 @@ void Preferences::Flush() {
     dirty_ = false;
     if (file_.empty()) return;
     text_.clear();
-    AppendDocument(text_, entries_);
+    AppendFile(text_, entries_);
     std::string error;
     if (WriteAtomically(file_, temporaryFile_, text_, error)) {
         writeFailureReported_ = false;

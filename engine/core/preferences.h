@@ -12,7 +12,9 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
+#include <vector>
 
 namespace engine {
 
@@ -46,7 +48,20 @@ public:
     bool HasPendingChanges() const { return dirty_; }
 
     using Value = std::variant<std::int32_t, float, std::string>;
-    const std::map<std::string, Value>& Entries() const { return entries_; }
+    using EntryMap = std::map<std::string, Value>;
+    const EntryMap& Entries() const { return entries_; }
+
+    /// What the text of a preferences file holds: the entries that are an int, a float or a text, and the
+    /// keys of the others, which are dropped.
+    struct FileEntries {
+        EntryMap entries;
+        std::vector<std::string> dropped;
+    };
+    /// Reads the text of a preferences file; nullopt when it is no preferences file at all.
+    static std::optional<FileEntries> ParseFile(std::string_view text);
+    /// Appends the file's text for `entries` to `out`, so that a buffer that keeps its capacity allocates
+    /// nothing once it has reached the text's size.
+    static void AppendFile(std::string& out, const EntryMap& entries);
 
 private:
     void Load();
@@ -57,7 +72,7 @@ private:
     /// the middle of play allocates nothing once the text has reached its size.
     std::filesystem::path temporaryFile_;
     std::string text_;
-    std::map<std::string, Value> entries_;
+    EntryMap entries_;
     bool dirty_ = false;
     bool writeFailureReported_ = false;
 };

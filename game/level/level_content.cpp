@@ -21,24 +21,66 @@ bool IsValidName(const std::string& name) {
     });
 }
 
+// Where the files come from, by their path inside the content folder ("levels/level-01.json").
+class ContentSource {
+public:
+    virtual ~ContentSource() = default;
+    /// How errors name the file.
+    virtual std::string Name(const std::string& path) const = 0;
+    virtual bool Has(const std::string& path) const = 0;
+    /// Only for a path the source has.
+    virtual ContentFile Open(const std::string& path) const = 0;
+};
+
+class FolderSource final : public ContentSource {
+public:
+    explicit FolderSource(std::filesystem::path folder) : folder_(std::move(folder)) {}
+    std::string Name(const std::string& path) const override { return (folder_ / path).generic_string(); }
+    bool Has(const std::string& path) const override {
+        return std::filesystem::is_regular_file(folder_ / path);
+    }
+    ContentFile Open(const std::string& path) const override { return ContentFile::Load(folder_ / path); }
+
+private:
+    std::filesystem::path folder_;
+};
+
+class TextSource final : public ContentSource {
+public:
+    explicit TextSource(const ContentTexts& files) : files_(files) {}
+    std::string Name(const std::string& path) const override { return path; }
+    bool Has(const std::string& path) const override { return files_.contains(path); }
+    ContentFile Open(const std::string& path) const override {
+        return ContentFile::Parse(path, files_.at(path));
+    }
+
+private:
+    const ContentTexts& files_;
+};
+
 class ContentLoad {
 public:
-    ContentLoad(std::filesystem::path contentDir, const engine::Templates* templates)
-        : dir_(std::move(contentDir)) {
+    ContentLoad(const ContentSource& source, const engine::Templates* templates) : source_(source) {
         catalogue_.templates = templates;
     }
 
     LevelContent Run() {
-        ContentFile databaseFile = ContentFile::Load(dir_ / LEVEL_DATABASE_FILE);
+        if (!source_.Has(LEVEL_DATABASE_FILE)) {
+            result_.errors.push_back(source_.Name(LEVEL_DATABASE_FILE) + ": cannot be opened");
+            return std::move(result_);
+        }
+        ContentFile databaseFile = source_.Open(LEVEL_DATABASE_FILE);
         const ContentNode root = databaseFile.Root();
         ForEachFile(root, "roverParts", "parts", 0,
-                    [this](const std::string& name, const ContentNode& entry,
-                           const std::filesystem::path& path) { AddPart(name, entry, path); });
+                    [this](const std::string& name, const ContentNode& entry, const std::string& path) {
+                        AddPart(name, entry, path);
+                    });
         ForEachFile(root, "prop", "props", 0,
-                    [this](const std::string& name, const ContentNode& entry,
-                           const std::filesystem::path& path) { AddProp(name, entry, path); });
+                    [this](const std::string& name, const ContentNode& entry, const std::string& path) {
+                        AddProp(name, entry, path);
+                    });
         ForEachFile(root, "levels", "levels", 1,
-                    [this](const std::string& name, const ContentNode&, const std::filesystem::path& path) {
+                    [this](const std::string& name, const ContentNode&, const std::string& path) {
                         AddLevel(name, path);
                     });
         for (const ContentNode& name : root.ArrayOrEmpty("slotNames")) {
@@ -57,8 +99,7 @@ public:
     }
 
 private:
-    using FileReader =
-        std::function<void(const std::string&, const ContentNode&, const std::filesystem::path&)>;
+    using FileReader = std::function<void(const std::string&, const ContentNode&, const std::string&)>;
 
     // Walks one list of names in the database; each valid, first-listed name whose file exists is read.
     void ForEachFile(const ContentNode& root, std::string_view key, const char* folder, std::size_t minCount,
@@ -80,9 +121,9 @@ private:
                             std::to_string(first->second) + "])");
                 continue;
             }
-            const std::filesystem::path path = dir_ / folder / (name + ".json");
-            if (!std::filesystem::is_regular_file(path)) {
-                entry.Error("no file " + path.generic_string());
+            const std::string path = std::string(folder) + "/" + name + ".json";
+            if (!source_.Has(path)) {
+                entry.Error("no file " + source_.Name(path));
                 if (key == "roverParts") catalogue_.parts.emplace(name, nullptr);
                 continue;
             }
@@ -90,8 +131,8 @@ private:
         }
     }
 
-    void AddPart(const std::string& name, const ContentNode&, const std::filesystem::path& path) {
-        ContentFile file = ContentFile::Load(path);
+    void AddPart(const std::string& name, const ContentNode&, const std::string& path) {
+        ContentFile file = source_.Open(path);
         std::optional<RoverPart> read = ReadRoverPart(file.Root(), name, catalogue_.templates);
         Keep(file);
         if (!read) {
@@ -103,8 +144,8 @@ private:
         catalogue_.parts.emplace(name, part);
     }
 
-    void AddProp(const std::string& name, const ContentNode& entry, const std::filesystem::path& path) {
-        ContentFile file = ContentFile::Load(path);
+    void AddProp(const std::string& name, const ContentNode& entry, const std::string& path) {
+        ContentFile file = source_.Open(path);
         const std::optional<Prop> prop = ReadProp(file.Root(), catalogue_.templates);
         Keep(file);
         if (!prop) return;
@@ -119,8 +160,8 @@ private:
     }
 
     // Levels come last, so that everything they name is known.
-    void AddLevel(const std::string& name, const std::filesystem::path& path) {
-        ContentFile file = ContentFile::Load(path);
+    void AddLevel(const std::string& name, const std::string& path) {
+        ContentFile file = source_.Open(path);
         result_.database.levels.push_back(ReadLevel(file.Root(), name, catalogue_));
         Keep(file);
     }
@@ -130,7 +171,7 @@ private:
         result_.errors.insert(result_.errors.end(), file.Errors().begin(), file.Errors().end());
     }
 
-    std::filesystem::path dir_;
+    const ContentSource& source_;
     LevelCatalogue catalogue_;
     std::map<Item, std::string> propKindAt_;
     LevelContent result_;
@@ -139,7 +180,11 @@ private:
 }  // namespace
 
 LevelContent LoadLevelContent(const std::filesystem::path& contentDir, const engine::Templates* templates) {
-    return ContentLoad(contentDir, templates).Run();
+    return ContentLoad(FolderSource(contentDir), templates).Run();
+}
+
+LevelContent LoadLevelContent(const ContentTexts& files, const engine::Templates* templates) {
+    return ContentLoad(TextSource(files), templates).Run();
 }
 
 std::vector<std::string> CheckContent(const std::filesystem::path& contentDir,

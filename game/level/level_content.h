@@ -13,6 +13,8 @@
 /// leaves at least one snap point to the player, and the database holds at least one level.
 
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -40,6 +42,12 @@ struct LevelContent {
 /// `templates` given, every template name a record holds must be registered there too.
 LevelContent LoadLevelContent(const std::filesystem::path& contentDir,
                               const engine::Templates* templates = nullptr);
+
+/// Content files held in memory, by their path inside the content folder ("levels/level-01.json").
+using ContentTexts = std::map<std::string, std::string, std::less<>>;
+
+/// The same from texts in memory (tests, the fuzzer); errors name each file by its key.
+LevelContent LoadLevelContent(const ContentTexts& files, const engine::Templates* templates = nullptr);
 
 /// The problems of the level content in `contentDir` (none when it is fit to play).
 std::vector<std::string> CheckContent(const std::filesystem::path& contentDir,

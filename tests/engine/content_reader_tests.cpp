@@ -186,6 +186,24 @@ TEST_F(ContentReaderTest, UnreadableFilesGiveOneLineAndAnEmptyRoot) {
     EXPECT_EQ(directory.Errors().size(), 1u);
 }
 
+// The checks that walk a document recurse: a deep enough one used to overflow the stack.
+TEST_F(ContentReaderTest, ADocumentNestedTooDeepIsRefusedAsAWhole) {
+    const auto nested = [](std::size_t depth) {
+        return "{\"a\": 1, \"a\": " + std::string(depth - 1, '[') + std::string(depth - 1, ']') + "}";
+    };
+    ContentFile deepest = ContentFile::Parse("t.json", nested(100));
+    EXPECT_TRUE(deepest.Parsed());
+    EXPECT_EQ(deepest.Errors(), std::vector<std::string>{"t.json: a: field appears twice"});
+    for (std::size_t depth : {101, 1000000}) {
+        ContentFile file = ContentFile::Parse("t.json", nested(depth));
+        EXPECT_FALSE(file.Parsed()) << depth;
+        file.Root().Int("a");
+        file.ReportUnknownFields();
+        EXPECT_EQ(file.Errors(), std::vector<std::string>{"t.json: nests arrays and objects more than 100 deep"})
+            << depth;
+    }
+}
+
 TEST_F(ContentReaderTest, LoadedFileKeepsItsNodesWhenMoved) {
     testing_support::TempFolder folder;
     std::ofstream(folder.Path() / "f.json") << R"({"items": [{"n": 1}, {"n": "two"}]})";

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include <fstream>
 
@@ -76,6 +79,36 @@ TEST(Preferences, AMalformedEntryIsDroppedAloneAndTheOriginalIsKept) {
     EXPECT_FALSE(context.preferences.HasKey("bad"));
     EXPECT_EQ(capture.Count(LogLevel::Warning, "entries.bad"), 1);
     EXPECT_EQ(ReadFile(file.string() + ".corrupt"), text);
+}
+
+// A float past the float range used to be read as an infinity, which the file cannot hold (the fuzzer's
+// find), and an int past the int64 range wrapped round to a small number.
+TEST(Preferences, ANumberOutsideItsTypesRangeIsDropped) {
+    const struct {
+        const char* entry;
+        std::optional<engine::Preferences::Value> read;
+    } cases[] = {
+        {R"({"type": "float", "value": 1e39})", std::nullopt},
+        {R"({"type": "float", "value": -3.4028236e38})", std::nullopt},
+        {R"({"type": "float", "value": 3.40282347e38})", 3.40282347e38f},
+        {R"({"type": "int", "value": 18446744073709551615})", std::nullopt},
+        {R"({"type": "int", "value": 2147483648})", std::nullopt},
+        {R"({"type": "int", "value": -2147483648})", INT32_MIN},
+    };
+    for (const auto& test : cases) {
+        const auto file =
+            engine::Preferences::ParseFile(std::string(R"({"entries": {"n": )") + test.entry + "}}");
+        ASSERT_TRUE(file) << test.entry;
+        if (test.read) {
+            EXPECT_EQ(file->entries, (engine::Preferences::EntryMap{{"n", *test.read}})) << test.entry;
+            std::string written;
+            engine::Preferences::AppendFile(written, file->entries);
+            EXPECT_EQ(engine::Preferences::ParseFile(written)->entries, file->entries) << written;
+        } else {
+            EXPECT_TRUE(file->entries.empty()) << test.entry;
+            EXPECT_EQ(file->dropped, std::vector<std::string>{"n"}) << test.entry;
+        }
+    }
 }
 
 TEST(Preferences, AnUnwritableFolderGivesOneErrorAndKeepsChangesInMemory) {

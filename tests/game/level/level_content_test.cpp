@@ -164,6 +164,24 @@ TEST_F(LevelContentTest, TemplateNamesAreCheckedAgainstARegistryWhenGiven) {
                                         "props/cups.json: template: no template named \"C\""}));
 }
 
+TEST_F(LevelContentTest, TextsInMemoryLoadAsTheSameFilesInAFolder) {
+    const Files changes[] = {
+        {},
+        {{"level-database.json", R"({"levels": ["one", "two"], "roverParts": ["body", "wheel", "fan"]})"},
+         {"levels/one.json", R"({"bodyPart": "body", "parts": [], "activeSlots": [0], "finishPosition": [0, 0)"}},
+    };
+    for (const Files& change : changes) {
+        game::ContentTexts texts(BASELINE.begin(), BASELINE.end());
+        for (const auto& [name, text] : change) texts[name] = text;
+        const game::LevelContent fromTexts = game::LoadLevelContent(texts);
+        EXPECT_EQ(fromTexts.errors, Check(change));
+        EXPECT_EQ(fromTexts.database.LevelsAmount(), 1);
+        EXPECT_EQ(fromTexts.database.PartsAmount(), 2);
+    }
+    EXPECT_EQ(game::LoadLevelContent(game::ContentTexts{}).errors,
+              std::vector<std::string>{"level-database.json: cannot be opened"});
+}
+
 TEST_F(LevelContentTest, ShippedContentLoadsClean) {
     const game::LevelContent content =
         game::LoadLevelContent(std::filesystem::path(CR_SOURCE_DIR) / "content");
