@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/format_line.h"
 #include "game/ads/ads_manager.h"
 #include "game/ads/ads_manager_state.h"
 
@@ -164,8 +165,11 @@ bool AdsManager::CheckExtraBannerCondition() {
 
 bool AdsManager::CheckInterstitialTime() {
     const double now = Now();
-    Log("[AdsManager]: Interstitial Time: " + std::to_string(State().lastInterstitialTime) +
-        "; Time: " + std::to_string(now));
+    // Formatted on the stack (%f is how std::to_string writes a double): asked each time a page offers an
+    // interstitial, it would otherwise allocate in that frame even with the logs off.
+    char line[128];
+    const double last = State().lastInterstitialTime;
+    Log(engine::FormatLine(line, "[AdsManager]: Interstitial Time: %f; Time: %f", last, now));
     return State().lastInterstitialTime < now;
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/context.h"
+#include "engine/core/format_line.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/input/input.h"
@@ -314,9 +315,11 @@ void UIStore::OnEndDrag(const engine::UiPointerEvent& event) {
     if (turns) {
         currentPageIndex += direction;
         UpdateCurrentPage(false);
-        engine::GetLog().Info("screen width: " + std::to_string(engine::Context::Current().screen.Width()) +
-                              " can width: " + std::to_string(canvasWidth) + "   " +
-                              std::to_string(currentPageIndex));
+        // Formatted on the stack (%f is how std::to_string writes a float), so a page turn allocates nothing.
+        char line[96];
+        engine::GetLog().Info(engine::FormatLine(line, "screen width: %d can width: %f   %d",
+                                                 engine::Context::Current().screen.Width(),
+                                                 static_cast<double>(canvasWidth), currentPageIndex));
         // The new resting place is taken at once, so a drag during the short snap starts from the new page.
         pagesHolderLocalPosition += engine::Vec2(-static_cast<float>(direction) * PageWidth(), 0.0f);
     }

@@ -1,0 +1,59 @@
+// The start-up's phases in-process, headless (no GL: texture uploads and shader builds are not in these):
+// - BM_ReadContent: every content file read and checked, and the scenes registered (what the binary does
+//   before it opens a window).
+// - BM_StartUpToBuildPhase: a whole headless start, from a fresh context to the level's build phase under
+//   the main menu (content, the start-up modules, the scene loader's fade, the game scene, the level laid
+//   out, the tray flown in). Synthesised clips are made once per process and shared, so this is a start
+//   with the sound already made: BM_SynthesiseGameAudio in audio_bench is the rest.
+// - BM_DrawWallTile: one wall skin's texture drawn by code, for each pattern; a start draws the selected
+//   skin's, the store every tile it shows for the first time.
+#include <filesystem>
+#include <string>
+
+#include <benchmark/benchmark.h>
+
+#include "engine/core/context.h"
+#include "game/core/initialiser_content.h"
+#include "game/look/wall_materials.h"
+#include "game/scene/game_scene.h"
+#include "game/scene/headless_game.h"
+
+namespace {
+
+const std::filesystem::path CONTENT = std::filesystem::path(CR_SOURCE_DIR) / "content";
+
+void BM_ReadContent(benchmark::State& state) {
+    for (auto _ : state) {
+        engine::Context context;
+        context.log.SetEchoToStderr(false);
+        if (!game::RegisterScenes(CONTENT).empty()) {
+            state.SkipWithError("the shipped content does not load");
+            return;
+        }
+    }
+}
+BENCHMARK(BM_ReadContent)->Unit(benchmark::kMillisecond);
+
+void BM_StartUpToBuildPhase(benchmark::State& state) {
+    game::HeadlessGame{CONTENT, 1, 0};  // the process's clips synthesised, as the file comment says
+    for (auto _ : state) {
+        game::HeadlessGame game(CONTENT, 1, 0);
+        if (!game.Problems().empty()) {
+            state.SkipWithError(game.Problems().front().c_str());
+            return;
+        }
+    }
+}
+BENCHMARK(BM_StartUpToBuildPhase)->Unit(benchmark::kMillisecond);
+
+void BM_DrawWallTile(benchmark::State& state) {
+    const std::string pattern(game::WALL_PATTERNS[state.range(0)]);
+    const game::WallMaterial wall{engine::Color(0.9f, 0.8f, 0.6f), pattern, engine::Color(0.6f, 0.4f, 0.3f)};
+    state.SetLabel(wall.pattern);
+    for (auto _ : state) benchmark::DoNotOptimize(game::look::DrawWallTile(wall));
+}
+BENCHMARK(BM_DrawWallTile)->DenseRange(0, std::size(game::WALL_PATTERNS) - 1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
