@@ -56,8 +56,7 @@ void FadeOut(engine::AudioSource& source, float fadeTime, std::function<void()> 
         then();
         return;
     }
-    StartCase(std::make_shared<TweenCaseChannel<SourceVolume>>(source, 0.0f), fadeTime, true,
-              TweenType::Update)
+    StartCase(MakeCase<TweenCaseChannel<SourceVolume>>(source, 0.0f), fadeTime, true, TweenType::Update)
         ->OnComplete(std::move(then));
 }
 

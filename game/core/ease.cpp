@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <utility>
 
 namespace game {
 
@@ -140,6 +141,12 @@ constexpr std::array<EaseCurve, Ease::TYPE_COUNT> CURVES = {
     ElastinInOut, BackIn,     BackOut,   BackInOut, BounceIn,   BounceOut, BounceInOut,
 };
 
+// The curve as an EaseFunction calls it: the curve's own body, inlined.
+template <EaseCurve CURVE>
+float CallBuiltIn(const EaseFunction& /*self*/, float p) {
+    return CURVE(p);
+}
+
 EaseCurve CurveOf(Ease::Type ease) {
     const int index = static_cast<int>(ease);
     return index >= 0 && index < Ease::TYPE_COUNT ? CURVES[static_cast<std::size_t>(index)] : Linear;
@@ -147,13 +154,17 @@ EaseCurve CurveOf(Ease::Type ease) {
 
 }  // namespace
 
+float EaseFunction::CallOther(const EaseFunction& self, float p) {
+    return self.other_(p);
+}
+
 const EaseFunction& Ease::GetFunction(Type ease) {
-    // Immutable once built, so one table serves every context; wrapping a plain function never allocates.
-    static const std::array<EaseFunction, TYPE_COUNT> functions = [] {
-        std::array<EaseFunction, TYPE_COUNT> built;
-        for (std::size_t i = 0; i < built.size(); ++i) built[i] = CURVES[i];
-        return built;
-    }();
+    // Immutable once built, so one table serves every context; it allocates nothing.
+    const auto build = []<std::size_t... INDEX>(std::index_sequence<INDEX...>) {
+        return std::array<EaseFunction, TYPE_COUNT>{EaseFunction(&CallBuiltIn<CURVES[INDEX]>)...};
+    };
+    static const std::array<EaseFunction, TYPE_COUNT> functions =
+        build(std::make_index_sequence<TYPE_COUNT>());
     const int index = static_cast<int>(ease);
     return functions[index >= 0 && index < TYPE_COUNT ? static_cast<std::size_t>(index) : 0];
 }

@@ -12,25 +12,36 @@
 
 namespace game {
 
-/// Maps a tween's linear progress to its interpolation factor. A plain function (every built-in curve) is
-/// called directly, as a tick calls it once per running case; any other callable (a keyframed curve) is
-/// held in a std::function.
+/// Maps a tween's linear progress to its interpolation factor. A built-in curve is reached by one direct
+/// call, as a tick calls it once per running case; any other function pointer goes through one more call,
+/// and any other callable (a keyframed curve) is held in a std::function.
 class EaseFunction {
 public:
     using Curve = float (*)(float);
 
     /// Empty, like an empty std::function: calling it throws std::bad_function_call.
     EaseFunction() = default;
-    EaseFunction(Curve curve) : curve_(curve) {}  // NOLINT(google-explicit-constructor)
+    EaseFunction(Curve curve)  // NOLINT(google-explicit-constructor)
+        : call_(curve ? &CallCurve : &CallOther), curve_(curve) {}
     template <typename F>
     requires(!std::is_same_v<std::remove_cvref_t<F>, EaseFunction> && !std::is_convertible_v<F, Curve> &&
              std::is_invocable_r_v<float, F&, float>)
         EaseFunction(F&& function)  // NOLINT(google-explicit-constructor)
         : other_(std::forward<F>(function)) {}
 
-    float operator()(float p) const { return curve_ ? curve_(p) : other_(p); }
+    float operator()(float p) const { return call_(*this, p); }
 
 private:
+    friend class Ease;
+    using Call = float (*)(const EaseFunction& self, float p);
+
+    /// A built-in curve: `call` is that curve itself, taking (and ignoring) the function object.
+    explicit EaseFunction(Call call) : call_(call) {}
+
+    static float CallCurve(const EaseFunction& self, float p) { return self.curve_(p); }
+    static float CallOther(const EaseFunction& self, float p);
+
+    Call call_ = &CallOther;
     Curve curve_ = nullptr;
     std::function<float(float)> other_;
 };

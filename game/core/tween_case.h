@@ -56,7 +56,8 @@ public:
     /// Puts the case into the list of its tweenType (and the open collection). A case that is already
     /// running, or was killed, is not started again.
     virtual std::shared_ptr<TweenCase> StartTween();
-    /// False makes the next tick kill the case without a final value or callbacks.
+    /// False makes the next tick kill the case without a final value or callbacks. The tick asks only
+    /// cases that have a target to lose (see DeclareAlwaysValid).
     virtual bool Validate() = 0;
     /// Writes the value for the current state; `deltaTime` is the step the tick advanced it by (seconds).
     virtual void Invoke(float deltaTime) = 0;
@@ -108,6 +109,10 @@ public:
 protected:
     /// Complete() without handing out a reference.
     void MarkCompleted();
+    /// For a case whose Validate() cannot fail: most cases are a value handed to a callback, and asking
+    /// each of them every tick would be a virtual call per case for nothing.
+    void DeclareAlwaysValid() { alwaysValid_ = true; }
+    bool AlwaysValid() const { return alwaysValid_; }
 
 private:
     friend class TweenList;
@@ -115,6 +120,7 @@ private:
     void MarkKilled();
 
     int listedType_ = -1;
+    bool alwaysValid_ = false;
 };
 
 /// The common tail of every starting operation: sets the length (seconds), the time mode and the list,

@@ -9,6 +9,7 @@
 #include "engine/core/math.h"
 #include "engine/core/object.h"
 #include "game/core/tween_case.h"
+#include "game/core/tween_handler.h"
 #include "game/core/tween_lerp.h"
 
 namespace game {
@@ -16,6 +17,8 @@ namespace game {
 /// Does nothing for its length; a delayed action is one of these with a completion callback.
 class TweenCaseDefault : public TweenCase {
 public:
+    TweenCaseDefault() { DeclareAlwaysValid(); }
+
     bool Validate() override { return true; }
     void Invoke(float /*deltaTime*/) override {}
     void DefaultComplete() override {}
@@ -27,27 +30,23 @@ public:
 template <typename T>
 class TweenCaseValue : public TweenCase {
 public:
-    using Callback = std::function<void(T)>;
+    using Callback = TweenHandler<T>;
 
     TweenCaseValue(T start, T result, Callback setter, engine::Object* owner = nullptr)
-        : startValue(start), resultValue(result), callback(std::move(setter)), hasOwner_(owner != nullptr) {
+        : startValue(start), resultValue(result), callback(std::move(setter)) {
         parentObject = owner;
+        if (!owner) DeclareAlwaysValid();
     }
 
     T startValue;
     T resultValue;
     Callback callback;
 
-    bool Validate() override { return !hasOwner_ || parentObject.Get() != nullptr; }
+    bool Validate() override { return AlwaysValid() || parentObject.Get() != nullptr; }
     void Invoke(float /*deltaTime*/) override {
-        if (callback) callback(TweenLerp(startValue, resultValue, Interpolate(state)));
+        callback(TweenLerp(startValue, resultValue, Interpolate(state)));
     }
-    void DefaultComplete() override {
-        if (callback) callback(resultValue);
-    }
-
-private:
-    bool hasOwner_;
+    void DefaultComplete() override { callback(resultValue); }
 };
 
 using TweenCaseFloat = TweenCaseValue<float>;
@@ -61,7 +60,9 @@ public:
     using Action = std::function<void(const T&, const T&, float)>;
 
     TweenCaseAction(Action tweenAction, T start, T result)
-        : action(std::move(tweenAction)), startValue(start), resultValue(result) {}
+        : action(std::move(tweenAction)), startValue(start), resultValue(result) {
+        DeclareAlwaysValid();
+    }
 
     Action action;
     T startValue;
@@ -81,7 +82,9 @@ class TweenCaseCondition : public TweenCase {
 public:
     using Callback = std::function<void(TweenCaseCondition&)>;
 
-    explicit TweenCaseCondition(Callback conditionCallback) : callback(std::move(conditionCallback)) {}
+    explicit TweenCaseCondition(Callback conditionCallback) : callback(std::move(conditionCallback)) {
+        DeclareAlwaysValid();
+    }
 
     Callback callback;
 
@@ -97,7 +100,9 @@ public:
 class TweenCaseNextFrame : public TweenCase {
 public:
     TweenCaseNextFrame(TweenCallback frameCallback, int offset)
-        : callback(std::move(frameCallback)), framesOffset(offset) {}
+        : callback(std::move(frameCallback)), framesOffset(offset) {
+        DeclareAlwaysValid();
+    }
 
     TweenCallback callback;
     int resultFrame = 0;

@@ -91,21 +91,34 @@ void TweenList::Tick(float scaledStep, float unscaledStep, bool timeStopped) {
     if (!hasActiveTweens) return;
     if (requiresActiveReorganization) Reorganize();
 
+    // The time scale is 0 in no frame but a paused game's: the usual loop need not ask each case.
+    if (timeStopped) {
+        AdvanceCases<true>(scaledStep, unscaledStep);
+    } else {
+        AdvanceCases<false>(scaledStep, unscaledStep);
+    }
+
+    for (auto it = killingTweens.rbegin(); it != killingTweens.rend(); ++it) RemoveActiveTween(**it);
+    killingTweens.clear();
+}
+
+template <bool TIME_STOPPED>
+void TweenList::AdvanceCases(float scaledStep, float unscaledStep) {
+    const float steps[2] = {scaledStep, unscaledStep};  // by isUnscaled
     // Count and slots are read anew each time round: callbacks may start cases, which are appended
-    // (possibly into a grown array) and ticked by this same loop.
+    // (possibly into a grown array) and ticked by this same loop. Every slot below count holds a case:
+    // the holes were closed before the loop, and no case leaves before it is over.
     for (int i = 0; i < count; ++i) {
         TweenCase* tween = tweens[static_cast<std::size_t>(i)].get();
-        if (!tween) continue;
-        if (!tween->Validate()) {
+        if (!tween->alwaysValid_ && !tween->Validate()) {
             tween->MarkKilled();
             continue;
         }
-        if (!tween->isActive || tween->isPaused) continue;
-        float step = unscaledStep;
-        if (!tween->isUnscaled) {
-            if (timeStopped) continue;
-            step = scaledStep;
-        }
+        // Running is active and not paused: one comparison of the two flags instead of two tests.
+        if (tween->isActive <= tween->isPaused) continue;
+        // A time scale of 0 holds every case but the unscaled ones.
+        if (TIME_STOPPED && !tween->isUnscaled) continue;
+        const float step = steps[tween->isUnscaled];
         tween->Advance(step);
         tween->Invoke(step);
         if (tween->isCompleted) {
@@ -114,9 +127,6 @@ void TweenList::Tick(float scaledStep, float unscaledStep, bool timeStopped) {
             tween->MarkKilled();
         }
     }
-
-    for (auto it = killingTweens.rbegin(); it != killingTweens.rend(); ++it) RemoveActiveTween(**it);
-    killingTweens.clear();
 }
 
 void TweenList::SetPaused(bool paused) {

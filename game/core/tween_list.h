@@ -48,6 +48,9 @@ public:
     bool RequiresActiveReorganization() const { return requiresActiveReorganization; }
 
 private:
+    /// The loop of a tick over the listed cases; `TIME_STOPPED` as Tick's timeStopped.
+    template <bool TIME_STOPPED>
+    void AdvanceCases(float scaledStep, float unscaledStep);
     void RemoveActiveTween(TweenCase& tween);
     void Resize(std::size_t length);
 

@@ -18,9 +18,9 @@ void CoinBehavior::OnCreate() {
 }
 
 std::shared_ptr<TweenCasePushScale> CoinBehavior::MakePop() {
-    auto pop = std::make_shared<TweenCasePushScale>(GetTransform(), engine::Vec3(PICKED_SCALE), engine::Vec3(0.0f),
-                                                    POP_DURATION, SHRINK_DURATION, Ease::Type::BackOut,
-                                                    Ease::Type::BackIn);
+    auto pop =
+        MakeCase<TweenCasePushScale>(GetTransform(), engine::Vec3(PICKED_SCALE), engine::Vec3(0.0f),
+                                     POP_DURATION, SHRINK_DURATION, Ease::Type::BackOut, Ease::Type::BackIn);
     pop->SetTime(POP_DURATION + SHRINK_DURATION);
     return pop;
 }
