@@ -34,7 +34,9 @@ bool CheckConditions(const std::vector<AdsManager::IsAdsReadyCallback>& conditio
             break;
         }
     }
-    Log(std::string("[AdsManager]: Extra condition ") + kind + " state: " + (result ? "True" : "False"));
+    char line[96];
+    Log(engine::FormatLine(line, "[AdsManager]: Extra condition %s state: %s", kind,
+                           result ? "True" : "False"));
     return result;
 }
 

@@ -12,10 +12,17 @@ void TweenCallback::Add(Handler handler) {
     }
 }
 
+void TweenCallback::AddAll(TweenCallback&& other) {
+    if (!other.hasFirst_) return;
+    Add(std::move(other.first_));
+    for (Handler& handler : other.more_) Add(std::move(handler));
+    other.Clear();
+}
+
 void TweenCallback::Invoke() {
     // Each handler runs from a local and goes back to its slot afterwards: a handler that adds to this
-    // callback may grow the list and must not be moved while it runs (moving a std::function never
-    // allocates). An empty slot means that handler is already running further up the stack.
+    // callback may grow the list and must not be moved while it runs (moving a handler never allocates). An
+    // empty slot means that handler is already running further up the stack.
     if (!hasFirst_) return;
     const unsigned clearsBefore = clearCount_;
     const std::size_t count = more_.size();
@@ -30,7 +37,7 @@ void TweenCallback::Invoke() {
 }
 
 void TweenCallback::Clear() {
-    first_ = nullptr;
+    first_ = Handler();
     more_.clear();
     hasFirst_ = false;
     ++clearCount_;

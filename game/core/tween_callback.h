@@ -1,16 +1,19 @@
 #pragma once
 /// A parameterless multicast callback: every handler added is called, in the order it was added.
 
-#include <functional>
 #include <type_traits>
 #include <utility>
 #include <vector>
+
+#include "game/core/tween_handler.h"
 
 namespace game {
 
 class TweenCallback {
 public:
-    using Handler = std::function<void()>;
+    /// Captures of up to four pointers (a page's handle and a step, say) are kept in place, so a callback
+    /// with one such handler allocates nothing.
+    using Handler = TweenHandler<>;
 
     TweenCallback() = default;
     /// One handler (implicit, so a lambda can be passed wherever a TweenCallback is wanted).
@@ -27,6 +30,8 @@ public:
         Add(std::move(handler));
         return *this;
     }
+    /// Adds every handler of `other` after the ones already there, in their order.
+    void AddAll(TweenCallback&& other);
 
     /// Calls every handler in order. A handler may add handlers to this callback (they are first called
     /// by the next Invoke) or clear it (the rest are not called).

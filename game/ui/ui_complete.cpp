@@ -100,7 +100,7 @@ void UIComplete::ShowRewardLabel(float rewardAmounts, bool immediately, float du
                                             if (engine::Text* shown = label.Get())
                                                 WriteReward(*shown, static_cast<int>(value));
                                         });
-    if (onComplted) countUp->OnComplete([callback = std::move(onComplted)]() mutable { callback.Invoke(); });
+    countUp->onCompleteCallback.AddAll(std::move(onComplted));
 }
 
 void UIComplete::MultiplyRewardButton() {

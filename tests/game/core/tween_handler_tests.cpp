@@ -51,5 +51,27 @@ TEST(TweenHandlerTest, CallsMovesAndReleasesSmallAndLargeCallables) {
     EXPECT_EQ(received.use_count(), 1);
 }
 
+// A kept callback is handed on by copy: each copy owns a callable of its own, so both still call, and
+// every capture is released once with the last of them.
+TEST(TweenHandlerTest, CopiesOfSmallAndLargeCallablesCallOnTheirOwn) {
+    auto received = std::make_shared<float>(0.0f);
+    const std::array<float, 8> padding{};
+    FloatHandler small([received](float v) { *received += v; });
+    FloatHandler large([received, padding](float v) { *received += v + padding[0]; });
+    {
+        FloatHandler copies[] = {small, large, FloatHandler()};
+        copies[2] = copies[1];
+        EXPECT_EQ(received.use_count(), 6);
+        for (FloatHandler& copy : copies) copy(1.0f);
+        small(1.0f);
+        large(1.0f);
+        EXPECT_EQ(*received, 5.0f);
+        FloatHandler empty;
+        copies[0] = empty;
+        EXPECT_FALSE(copies[0]);
+    }
+    EXPECT_EQ(received.use_count(), 3);
+}
+
 }  // namespace
 }  // namespace game
