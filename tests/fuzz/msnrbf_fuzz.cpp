@@ -19,16 +19,12 @@ namespace {
 using Bytes = std::span<const std::uint8_t>;
 
 void StoreDataSurvivesAWrite(Bytes bytes) {
-    game::StoreSaveData read;
-    try {
-        read = game::Serializer::FromBinary<game::StoreSaveData>(bytes);
-    } catch (const game::SerializationError&) {
-        return;
-    }
-    const auto again = game::Serializer::FromBinary<game::StoreSaveData>(game::Serializer::ToBinary(read));
-    fuzz::Require(again.unlockedProductsIds == read.unlockedProductsIds &&
-                      again.selectedEnvironmentSkinId == read.selectedEnvironmentSkinId,
-                  "a StoreSaveData reads back as written");
+    using game::Serializer;
+    fuzz::RequireReadsBackAsWritten(
+        [bytes] { return Serializer::FromBinary<game::StoreSaveData>(bytes); },
+        [](const auto& record) { return Serializer::ToBinary(record); },
+        [](const auto& written) { return Serializer::FromBinary<game::StoreSaveData>(written); },
+        fuzz::SameStoreData, "a StoreSaveData reads back as written");
 }
 
 std::optional<std::vector<std::string>> ContainerNames(const game::GlobalSave& save) {
@@ -40,14 +36,13 @@ std::optional<std::vector<std::string>> ContainerNames(const game::GlobalSave& s
 }
 
 void GlobalSaveSurvivesAWrite(Bytes bytes) {
-    game::GlobalSave read;
-    try {
-        read = game::Serializer::FromBinary<game::GlobalSave>(bytes);
-    } catch (const game::SerializationError&) {
-        return;
-    }
-    const auto again = game::Serializer::FromBinary<game::GlobalSave>(game::Serializer::ToBinary(read));
-    fuzz::Require(ContainerNames(again) == ContainerNames(read), "a GlobalSave reads back as written");
+    using game::Serializer;
+    fuzz::RequireReadsBackAsWritten(
+        [bytes] { return Serializer::FromBinary<game::GlobalSave>(bytes); },
+        [](const auto& record) { return Serializer::ToBinary(record); },
+        [](const auto& written) { return Serializer::FromBinary<game::GlobalSave>(written); },
+        [](const auto& a, const auto& b) { return ContainerNames(a) == ContainerNames(b); },
+        "a GlobalSave reads back as written");
 }
 
 // Below the records: any message the reader takes and the writer can lay out again reads back.

@@ -18,16 +18,12 @@ namespace {
 constexpr std::string_view PASS_PHRASE = "cardboard";
 
 void XmlSurvivesAWrite(std::span<const std::uint8_t> bytes) {
-    game::StoreSaveData read;
-    try {
-        read = game::Serializer::FromXml<game::StoreSaveData>(bytes);
-    } catch (const game::SerializationError&) {
-        return;
-    }
-    const auto again = game::Serializer::FromXml<game::StoreSaveData>(game::Serializer::ToXml(read));
-    fuzz::Require(again.unlockedProductsIds == read.unlockedProductsIds &&
-                      again.selectedEnvironmentSkinId == read.selectedEnvironmentSkinId,
-                  "a StoreSaveData in XML reads back as written");
+    using game::Serializer;
+    fuzz::RequireReadsBackAsWritten(
+        [bytes] { return Serializer::FromXml<game::StoreSaveData>(bytes); },
+        [](const auto& record) { return Serializer::ToXml(record); },
+        [](const auto& written) { return Serializer::FromXml<game::StoreSaveData>(written); },
+        fuzz::SameStoreData, "a StoreSaveData in XML reads back as written");
 }
 
 void CipherTextSurvivesARoundTrip(std::string_view text) {
