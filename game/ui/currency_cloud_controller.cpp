@@ -6,6 +6,7 @@
 
 #include "engine/core/log.h"
 #include "game/core/tween.h"
+#include "game/core/tween_case_storage.h"
 #include "game/core/tween_transform.h"
 #include "game/core/tween_ui_targets.h"
 
@@ -153,9 +154,12 @@ void CurrencyCloudController::Fly(FloatingCloudCase& cloud, engine::RectTransfor
                                   engine::RectTransform& target, int elementsAmount,
                                   TweenCallback onCurrencyHittedTarget) {
     if (const auto earlier = cloud.flight_.lock()) earlier->cutOff = true;
+    cloud.flight_.reset();
     cloud.pool_->ReturnToPoolEverything(true);
 
-    auto flight = std::make_shared<CurrencyFlight>();
+    // The record lives as long as its coins' tween callbacks, in the same kept memory as tween cases: a
+    // finished flight's memory goes to the next one, so a reward's flight allocates nothing once warm.
+    auto flight = std::allocate_shared<CurrencyFlight>(TweenCaseAllocator<CurrencyFlight>());
     flight->onCurrencyHittedTarget = std::move(onCurrencyHittedTarget);
     flight->target = &target;
     cloud.flight_ = flight;
