@@ -85,7 +85,7 @@ testing::AssertionResult PlayLevel(Player& player, const game::Solution& solutio
     const std::vector<std::string> problems = game::DropParts(solution, player.game);
     if (!problems.empty())
         return testing::AssertionFailure() << "level " << number << ": " << problems.front();
-    player.game.Frames(hesitation);
+    player.Frames(hesitation);
     if (!player.Tap(PLAY) || !game::LevelController::Rover()->IsRunning()) {
         return testing::AssertionFailure() << "level " << number << "'s Play did not launch the rover";
     }

@@ -21,9 +21,12 @@ namespace {
 
 const char* ActionName(engine::PointerPhase phase) {
     switch (phase) {
-        case engine::PointerPhase::Down: return "down";
-        case engine::PointerPhase::Up: return "up";
-        default: return "move";
+        case engine::PointerPhase::Down:
+            return "down";
+        case engine::PointerPhase::Up:
+            return "up";
+        default:
+            return "move";
     }
 }
 
@@ -50,7 +53,8 @@ engine::Object* Player::Find(std::string_view path) {
 
 testing::AssertionResult Player::Tap(std::string_view path) {
     engine::Object* object = Find(path);
-    if (!object || !object->ActiveInHierarchy()) return testing::AssertionFailure() << path << " is not shown";
+    if (!object || !object->ActiveInHierarchy())
+        return testing::AssertionFailure() << path << " is not shown";
     const auto* rect = object->GetComponent<engine::RectTransform>();
     if (!rect) return testing::AssertionFailure() << path << " is not a screen element";
     TapAt(OnScreen(*rect));
@@ -64,7 +68,8 @@ void Player::TapAt(engine::Vec2 at) {
 
 void Player::Drag(engine::Vec2 from, engine::Vec2 to) {
     Pointer(engine::PointerPhase::Down, from);
-    for (int step = 1; step <= 10; ++step) Pointer(engine::PointerPhase::Move, from + (to - from) * (step / 10.0f));
+    for (int step = 1; step <= 10; ++step)
+        Pointer(engine::PointerPhase::Move, from + (to - from) * (step / 10.0f));
     Pointer(engine::PointerPhase::Up, to);
 }
 
@@ -75,7 +80,7 @@ void Player::Pointer(engine::PointerPhase phase, engine::Vec2 at) {
         *script << due << ' ' << ActionName(phase) << ' ' << at.x << ' ' << at.y << '\n';
     }
     game.Context().input.Feed(engine::PointerEvent{engine::MOUSE_POINTER_ID, phase, at});
-    game.Frames(1);
+    Frames(1);
 }
 
 engine::Vec2 Player::OnScreen(const engine::RectTransform& rect) {
@@ -117,9 +122,11 @@ std::vector<std::string> Player::AssembleLevelOne() {
     const game::RoverBehavior& rover = *game::LevelController::Rover();
     std::vector<bool> used(tray.parts.size(), false);
     for (const game::Placement& placement : solution.placements) {
-        const std::string what = "\"" + placement.part + "\" onto snap point " + std::to_string(placement.snap);
+        const std::string what =
+            "\"" + placement.part + "\" onto snap point " + std::to_string(placement.snap);
         std::size_t index = 0;
-        while (index < tray.parts.size() && (used[index] || tray.parts[index]->part->name != placement.part)) ++index;
+        while (index < tray.parts.size() && (used[index] || tray.parts[index]->part->name != placement.part))
+            ++index;
         const game::SnapPoint* point = FreePoint(rover, placement.snap);
         if (index == tray.parts.size() || !point) {
             problems.push_back("nothing to drag " + what);
@@ -134,8 +141,15 @@ std::vector<std::string> Player::AssembleLevelOne() {
     return problems;
 }
 
+void Player::Frames(int count) {
+    for (int frame = 0; frame < count; ++frame) {
+        if (beforeEachFrame) beforeEachFrame();
+        game.Frames(1);
+    }
+}
+
 bool Player::WaitFor(const std::function<bool()>& done, float most) {
-    for (int frame = 0; frame < static_cast<int>(most * 60.0f) && !done(); ++frame) game.Frames(1);
+    for (int frame = 0; frame < static_cast<int>(most * 60.0f) && !done(); ++frame) Frames(1);
     return done();
 }
 

@@ -59,7 +59,9 @@ public:
     std::vector<std::string> AssembleLevelOne();
 
     /// Headless frames are 1/60 s.
-    void Seconds(float seconds) { game.Frames(static_cast<int>(seconds * 60.0f + 0.5f)); }
+    void Seconds(float seconds) { Frames(static_cast<int>(seconds * 60.0f + 0.5f)); }
+    /// Frames of the game, each after `beforeEachFrame`; every frame the player lets pass comes through here.
+    void Frames(int count);
     /// Frames until `done` holds, for at most `most` seconds; whether it came to hold.
     bool WaitFor(const std::function<bool()>& done, float most);
 
@@ -77,6 +79,8 @@ public:
     game::HeadlessGame game;
     /// When set, every pointer event fed is written to it as a line of an input script.
     std::ostream* script = nullptr;
+    /// When set, runs before each of the player's frames (a test's stand-in network catching up, say).
+    std::function<void()> beforeEachFrame;
 };
 
 }  // namespace whole_game

@@ -31,19 +31,23 @@ public:
     explicit AdMobGame(int level)
         : player(level, game::HeadlessGame::Launch::First, Player::GameContent(),
                  {.settingsFile = "ads-admob.json",
-                  .failures = {{AdKind::Interstitial, "x"}, {AdKind::Rewarded, "x"}}}) {}
+                  .failures = {{AdKind::Interstitial, "x"}, {AdKind::Rewarded, "x"}}}) {
+        player.beforeEachFrame = [this] { NetworkCatchesUp(); };
+    }
 
     /// A first launch: the consent panel answered yes, then the banner up and a rewarded ad loaded, each
     /// kind's first load having failed.
     testing::AssertionResult Consent() {
-        if (!player.game.Problems().empty()) return testing::AssertionFailure() << player.game.Problems().front();
+        if (!player.game.Problems().empty())
+            return testing::AssertionFailure() << player.game.Problems().front();
         Handler().SetNetworkClock([this] { return clock.load(); });
-        if (!Until([] { return Player::Showing("consentPanel"); }, 1.0f)) return testing::AssertionFailure();
+        if (!player.WaitFor([] { return Player::Showing("consentPanel"); }, 1.0f))
+            return testing::AssertionFailure();
         if (!player.Tap(whole_game::ACCEPT)) return testing::AssertionFailure() << "no consent button";
-        if (!Until([&] { return State()["banner"]["shown"].get<bool>(); }, 5.0f)) {
+        if (!player.WaitFor([&] { return State()["banner"]["shown"].get<bool>(); }, 5.0f)) {
             return testing::AssertionFailure() << "no banner: " << State().dump();
         }
-        if (!Until([&] { return State()["rewardedVideo"]["loaded"].get<bool>(); }, 5.0f)) {
+        if (!player.WaitFor([&] { return State()["rewardedVideo"]["loaded"].get<bool>(); }, 5.0f)) {
             return testing::AssertionFailure() << "the failed first load is not retried: " << State().dump();
         }
         return testing::AssertionSuccess();
@@ -55,24 +59,20 @@ public:
     nlohmann::json State() { return game::AdsManager::DescribeState()["admob"]; }
     bool PageOpen() { return player.game.Context().world.Find(engine::AD_PAGE_NAME) != nullptr; }
 
-    /// Frames, each preceded by the network catching up with the game's clock.
-    bool Until(const std::function<bool()>& done, float most) {
-        for (int frame = 0; frame < static_cast<int>(most * 60.0f); ++frame) {
-            if (done()) return true;
-            if (engine::AdNetwork* network = Handler().Network()) {
-                clock = player.game.Context().time.UnscaledTimeSinceStart();
-                network->ClockChanged();
-                network->WaitUntilIdle();
-            }
-            player.game.Frames(1);
-        }
-        return done();
+    /// The network's clock moves to the game's, and what then falls due is delivered before the frame.
+    void NetworkCatchesUp() {
+        engine::AdNetwork* network = Handler().Network();
+        if (!network) return;
+        clock = player.game.Context().time.UnscaledTimeSinceStart();
+        network->ClockChanged();
+        network->WaitUntilIdle();
     }
-    void Pass(float seconds) { Until([] { return false; }, seconds); }
     /// A full-screen ad page opens; it is watched for `seconds` and closed.
     testing::AssertionResult WatchAndClose(float seconds) {
-        if (!Until([this] { return PageOpen(); }, 2.0f)) return testing::AssertionFailure() << "no ad page";
-        Pass(seconds);
+        if (!player.WaitFor([this] { return PageOpen(); }, 2.0f)) {
+            return testing::AssertionFailure() << "no ad page";
+        }
+        player.Seconds(seconds);
         return player.Tap(AD_CLOSE);
     }
 
@@ -89,22 +89,23 @@ TEST(WholeGameAdMob, ALevelWonIsRewardedThriceByAWatchedRewardedAdOnceItsFailedL
 
     ASSERT_TRUE(player.AssembleLevelOne().empty());
     ASSERT_TRUE(player.Tap("UI/UIMainMenu/Play"));
-    ASSERT_TRUE(ads.Until(Player::Displayed<game::UIComplete>, 60.0f));
+    ASSERT_TRUE(player.WaitFor(Player::Displayed<game::UIComplete>, 60.0f));
     EXPECT_FALSE(ads.PageOpen()) << "an interstitial comes no sooner than 30 s after the start";
     const int picked = Player::Coins();
     const int reward = game::LevelController::LevelReward();
     const game::UIComplete& complete = *UIController::GetPage<game::UIComplete>();
-    ASSERT_TRUE(ads.Until([&] { return Player::Coins() == picked + reward; }, 5.0f)) << Player::Coins();
-    ASSERT_TRUE(ads.Until([&] { return complete.multiplyRewardButton.group->alpha == 1.0f; }, 5.0f));
+    ASSERT_TRUE(player.WaitFor([&] { return Player::Coins() == picked + reward; }, 5.0f)) << Player::Coins();
+    ASSERT_TRUE(player.WaitFor([&] { return complete.multiplyRewardButton.group->alpha == 1.0f; }, 5.0f));
     ASSERT_TRUE(player.Tap("UI/UIComplete/Multiply"));
     ASSERT_TRUE(ads.WatchAndClose(6.0f)) << "the reward is earned after 5 s of watching";
-    ASSERT_TRUE(ads.Until([&] { return Player::Coins() == picked + 4 * reward; }, 2.0f)) << Player::Coins();
-    ads.Pass(1.0f);
+    ASSERT_TRUE(player.WaitFor([&] { return Player::Coins() == picked + 4 * reward; }, 2.0f))
+        << Player::Coins();
+    player.Seconds(1.0f);
     EXPECT_EQ(Player::Coins(), picked + 4 * reward) << "paid once";
-    ASSERT_TRUE(ads.Until([&] { return player.Tap("UI/UIComplete/Continue"); }, 3.0f));
-    ASSERT_TRUE(ads.Until(Player::Displayed<game::UIMainMenu>, 3.0f));
+    ASSERT_TRUE(player.WaitFor([&] { return player.Tap("UI/UIComplete/Continue"); }, 3.0f));
+    ASSERT_TRUE(player.WaitFor(Player::Displayed<game::UIMainMenu>, 3.0f));
     EXPECT_EQ(Player::Level(), 2);
-    EXPECT_TRUE(ads.Until([&] { return ads.State()["rewardedVideo"]["loaded"].get<bool>(); }, 5.0f))
+    EXPECT_TRUE(player.WaitFor([&] { return ads.State()["rewardedVideo"]["loaded"].get<bool>(); }, 5.0f))
         << "the next rewarded ad is asked for after the close";
 }
 
@@ -114,21 +115,21 @@ TEST(WholeGameAdMob, ACrashShowsTheHandlersInterstitialAndASkipIsBoughtWithARewa
     AdMobGame ads(level);
     Player& player = ads.player;
     ASSERT_TRUE(ads.Consent());
-    ASSERT_TRUE(ads.Until([&] { return ads.State()["interstitial"]["loaded"].get<bool>(); }, 5.0f))
+    ASSERT_TRUE(player.WaitFor([&] { return ads.State()["interstitial"]["loaded"].get<bool>(); }, 5.0f))
         << ads.State().dump();
-    ads.Pass(30.0f);  // the interstitial spacing from the start
+    player.Seconds(30.0f);  // the interstitial spacing from the start
 
     ASSERT_TRUE(player.Tap("UI/UIMainMenu/Play"));
-    ASSERT_TRUE(ads.Until(Player::Displayed<game::UIGameOver>, 60.0f)) << "a bare rover falls";
+    ASSERT_TRUE(player.WaitFor(Player::Displayed<game::UIGameOver>, 60.0f)) << "a bare rover falls";
     ASSERT_TRUE(ads.WatchAndClose(0.5f)) << "the crash's interstitial: " << ads.State().dump();
     EXPECT_TRUE(Player::Displayed<game::UIGameOver>());
-    ASSERT_TRUE(ads.Until([&] { return player.Tap("UI/UIGameOver/Skip"); }, 3.0f));
+    ASSERT_TRUE(player.WaitFor([&] { return player.Tap("UI/UIGameOver/Skip"); }, 3.0f));
     ASSERT_TRUE(ads.WatchAndClose(6.0f));
-    ASSERT_TRUE(ads.Until(Player::Displayed<game::UIMainMenu>, 3.0f));
-    ads.Pass(1.0f);
+    ASSERT_TRUE(player.WaitFor(Player::Displayed<game::UIMainMenu>, 3.0f));
+    player.Seconds(1.0f);
     EXPECT_EQ(Player::Level(), level + 1) << "the watched advert skipped the level, once";
     EXPECT_FALSE(ads.PageOpen());
-    EXPECT_TRUE(ads.Until([&] { return ads.State()["interstitial"]["loaded"].get<bool>(); }, 5.0f))
+    EXPECT_TRUE(player.WaitFor([&] { return ads.State()["interstitial"]["loaded"].get<bool>(); }, 5.0f))
         << "the next interstitial is asked for after the close";
 }
 
