@@ -40,9 +40,6 @@ using Frame = std::function<void()>;
 /// Takes the game to its screen and warms it; the frame to measure, or an empty one with `problem` set.
 using Arrival = Frame (*)(Player& player, std::string& problem);
 
-/// The level whose rover, launched with nothing taken from the tray, falls to the floor: the way to the
-/// game-over page. Every other screen is measured over level 1.
-constexpr int LEVEL_THAT_CRASHES_BARE = 3;
 constexpr const char* PLAY = "UI/UIMainMenu/Play";
 constexpr const char* DECLINE_REWARD = "UI/UIComplete/NoThanks";
 constexpr const char* NO_THANKS = "UI/UIGameOver/NoThanks";
@@ -158,10 +155,14 @@ Frame StoreSwiping(Player& player, std::string& problem) {
         const float direction = at < SWIPE_AND_SETTLE ? -1.0f : 1.0f;
         const engine::Vec2 start = centre - engine::Vec2(direction * 250.0f, 0.0f);
         const engine::Vec2 along = start + engine::Vec2(50.0f * direction * static_cast<float>(inSwipe), 0);
-        if (inSwipe == 0) player.Pointer(engine::PointerPhase::Down, start);
-        else if (inSwipe < SWIPE_FRAMES - 1) player.Pointer(engine::PointerPhase::Move, along);
-        else if (inSwipe == SWIPE_FRAMES - 1) player.Pointer(engine::PointerPhase::Up, along);
-        else player.game.Frames(1);
+        if (inSwipe == 0)
+            player.Pointer(engine::PointerPhase::Down, start);
+        else if (inSwipe < SWIPE_FRAMES - 1)
+            player.Pointer(engine::PointerPhase::Move, along);
+        else if (inSwipe == SWIPE_FRAMES - 1)
+            player.Pointer(engine::PointerPhase::Up, along);
+        else
+            player.game.Frames(1);
     };
     const game::UIStore& store = *game::UIController::GetPage<game::UIStore>();
     const int firstPage = store.CurrentPageIndex();
@@ -238,10 +239,13 @@ constexpr int GAME_OVER_FRAMES = 150;
 
 }  // namespace
 
+// Every screen is measured over level 1 but game over, reached on the first level whose rover, launched
+// with nothing taken from the tray, falls to the floor.
 BENCHMARK_CAPTURE(Headless, build_phase_drag, 1, BuildPhaseDrag);
 BENCHMARK_CAPTURE(Headless, main_menu, 1, MainMenuIdle);
 BENCHMARK_CAPTURE(Headless, level_complete, 1, LevelComplete)->Iterations(COMPLETE_FRAMES);
-BENCHMARK_CAPTURE(Headless, game_over, LEVEL_THAT_CRASHES_BARE, GameOver)->Iterations(GAME_OVER_FRAMES);
+BENCHMARK_CAPTURE(Headless, game_over, whole_game::LevelThatCrashesBare(), GameOver)
+    ->Iterations(GAME_OVER_FRAMES);
 BENCHMARK_CAPTURE(Headless, store_swiping, 1, StoreSwiping);
 BENCHMARK_CAPTURE(Headless, settings_unfolded, 1, SettingsUnfolded);
 BENCHMARK_CAPTURE(Drawn, build_phase_drag, 1, BuildPhaseDrag)->Unit(benchmark::kMillisecond);
@@ -249,10 +253,12 @@ BENCHMARK_CAPTURE(Drawn, main_menu, 1, MainMenuIdle)->Unit(benchmark::kMilliseco
 BENCHMARK_CAPTURE(Drawn, level_complete, 1, LevelComplete)
     ->Iterations(COMPLETE_FRAMES)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Drawn, game_over, LEVEL_THAT_CRASHES_BARE, GameOver)
+BENCHMARK_CAPTURE(Drawn, game_over, whole_game::LevelThatCrashesBare(), GameOver)
     ->Iterations(GAME_OVER_FRAMES)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Drawn, store_swiping, 1, StoreSwiping)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Drawn, settings_unfolded, 1, SettingsUnfolded)->Unit(benchmark::kMillisecond);
 
-int main(int argc, char** argv) { return bench_support::RunDrawingBenchmarks(argc, argv); }
+int main(int argc, char** argv) {
+    return bench_support::RunDrawingBenchmarks(argc, argv);
+}
