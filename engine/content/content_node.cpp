@@ -201,6 +201,14 @@ Color ContentNode::AsColor() const {
     return {rgba[0], rgba[1], rgba[2], rgba[3]};
 }
 
+std::string QuotedNames(std::span<const std::string_view> names) {
+    std::string quoted;
+    for (const std::string_view name : names) {
+        quoted += (quoted.empty() ? "\"" : ", \"") + std::string(name) + "\"";
+    }
+    return quoted;
+}
+
 int ContentNode::AsChoice(std::span<const std::string_view> names) const {
     if (value_ == nullptr) return -1;
     int index = -1;
@@ -209,11 +217,7 @@ int ContentNode::AsChoice(std::span<const std::string_view> names) const {
         const auto found = std::find(names.begin(), names.end(), text);
         if (found != names.end()) index = static_cast<int>(found - names.begin());
     }
-    std::string choices = "one of";
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        choices += (i == 0 ? " \"" : ", \"") + std::string(names[i]) + "\"";
-    }
-    Expect(index >= 0, choices);
+    Expect(index >= 0, "one of " + QuotedNames(names));
     return index;
 }
 

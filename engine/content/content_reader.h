@@ -57,6 +57,18 @@ struct ContentName {
     E value;
 };
 
+/// The spellings of an enumeration's values, in order.
+template <typename E>
+std::vector<std::string_view> Spellings(std::span<const ContentName<E>> names) {
+    std::vector<std::string_view> spellings;
+    spellings.reserve(names.size());
+    for (const ContentName<E>& entry : names) spellings.push_back(entry.name);
+    return spellings;
+}
+
+/// The names as a message lists them: "a", "b", "c".
+std::string QuotedNames(std::span<const std::string_view> names);
+
 /// A cursor on one value of a content document. A node that has no value (a missing field, or the field
 /// of a value of the wrong type) answers every read with the fallback and adds no further error.
 class ContentNode {
@@ -122,7 +134,8 @@ public:
     int IntOr(std::string_view key, int fallback, IntRange range = {}) const;
     float FloatOr(std::string_view key, float fallback, FloatRange range = {}) const;
     bool BoolOr(std::string_view key, bool fallback) const;
-    std::string StringOr(std::string_view key, std::string_view fallback, TextRule rule = TextRule::MayBeEmpty) const;
+    std::string StringOr(std::string_view key, std::string_view fallback,
+                         TextRule rule = TextRule::MayBeEmpty) const;
     Vec2 Vec2Or(std::string_view key, Vec2 fallback) const;
     Vec3 Vec3Or(std::string_view key, Vec3 fallback) const;
     Color ColorOr(std::string_view key, Color fallback) const;
@@ -190,10 +203,7 @@ private:
 
 template <typename E>
 E ContentNode::AsEnum(std::type_identity_t<std::span<const ContentName<E>>> names, E fallback) const {
-    std::vector<std::string_view> spellings;
-    spellings.reserve(names.size());
-    for (const ContentName<E>& entry : names) spellings.push_back(entry.name);
-    const int index = AsChoice(spellings);
+    const int index = AsChoice(Spellings<E>(names));
     return index < 0 ? fallback : names[static_cast<std::size_t>(index)].value;
 }
 

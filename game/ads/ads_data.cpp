@@ -138,13 +138,13 @@ AdvertisingModules ReadModule(const std::string& fileName, const ContentNode& ro
     const ContentNode field = root.Field(key);
     const std::string name = field.AsString();
     if (!field.Exists() || name.empty()) return AdvertisingModules::Disable;
-    std::string known;
     for (const auto& entry : MODULES) {
         if (entry.name == name) return entry.value;
-        known += (known.empty() ? "\"" : ", \"") + std::string(entry.name) + "\"";
     }
     engine::GetLog().Error(fileName + ": " + field.Path() + ": no ad network named \"" + name +
-                           "\" (expected one of " + known + "); these adverts are switched off");
+                           "\" (expected one of " +
+                           engine::QuotedNames(engine::Spellings<AdvertisingModules>(MODULES)) +
+                           "); these adverts are switched off");
     return AdvertisingModules::Disable;
 }
 
