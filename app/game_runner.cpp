@@ -15,7 +15,7 @@
 #include "engine/render/renderer.h"
 #include "engine/ui/font.h"
 #include "game/ads/ads_settings_override.h"
-#include "game/core/initialiser_content.h"
+#include "game/core/startup/initialiser_content.h"
 #include "game/scene/game_scene.h"
 
 namespace app {

@@ -6,7 +6,7 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/context.h"
 #include "engine/core/object.h"
-#include "game/core/prefs_settings.h"
+#include "game/core/prefs/settings.h"
 #include "game/flow/game_controller.h"
 #include "game/store/store_controller.h"
 

@@ -12,8 +12,8 @@
 #include "engine/audio/synth.h"
 #include "engine/core/context.h"
 #include "engine/core/object.h"
-#include "game/core/audio_controller.h"
-#include "game/core/prefs_settings_content.h"
+#include "game/core/audio/controller.h"
+#include "game/core/prefs/settings_content.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/context.h"
 #include "engine/core/object.h"
-#include "game/core/pool.h"
-#include "game/core/pool_generic.h"
+#include "game/core/pool/pool.h"
+#include "game/core/pool/generic.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 
 #include "bench/offscreen_frames.h"
 #include "engine/core/context.h"
-#include "game/core/initialiser_content.h"
+#include "game/core/startup/initialiser_content.h"
 #include "game/scene/game_scene.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/core/context.h"
-#include "game/core/initialiser_content.h"
+#include "game/core/startup/initialiser_content.h"
 #include "game/look/wall_materials.h"
 #include "game/scene/game_scene.h"
 #include "game/scene/headless_game.h"

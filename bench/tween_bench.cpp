@@ -11,9 +11,9 @@
 #include "bench/allocation_counter.h"
 #include "engine/core/context.h"
 #include "engine/core/object.h"
-#include "game/core/ease.h"
-#include "game/core/tween.h"
-#include "game/core/tween_transform.h"
+#include "game/core/tween/ease.h"
+#include "game/core/tween/tween.h"
+#include "game/core/tween/transform.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "game/ads/ads_manager.h"
 #include "game/ads/ads_manager_state.h"
-#include "game/core/tween.h"
+#include "game/core/tween/tween.h"
 
 namespace game {
 

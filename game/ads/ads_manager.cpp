@@ -12,8 +12,8 @@
 #include "game/ads/gdpr_panel.h"
 #include "game/ads/ads_manager_state.h"
 #include "game/ads/dummy_handler.h"
-#include "game/core/initialiser.h"
-#include "game/core/tween.h"
+#include "game/core/startup/initialiser.h"
+#include "game/core/tween/tween.h"
 #include "game/ui/floating_message.h"
 
 namespace game {

@@ -4,7 +4,7 @@
 #include "game/ads/ads_manager.h"
 #include "game/ads/ads_settings_override.h"
 #include "game/ads/floating_message_init_module.h"
-#include "game/core/initialiser.h"
+#include "game/core/startup/initialiser.h"
 
 namespace game {
 

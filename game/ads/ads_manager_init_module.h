@@ -9,7 +9,7 @@
 #include "engine/content/content_reader.h"
 #include "engine/core/templates.h"
 #include "game/ads/ads_data.h"
-#include "game/core/init_module.h"
+#include "game/core/startup/init_module.h"
 
 namespace game {
 

@@ -5,7 +5,7 @@
 #include "game/ads/ads_manager_init_module.h"
 #include "game/ads/floating_message_init_module.h"
 #include "game/ads/gdpr_panel.h"
-#include "game/core/initialiser_content.h"
+#include "game/core/startup/initialiser_content.h"
 #include "game/ui/floating_message.h"
 
 namespace game {

@@ -2,7 +2,7 @@
 
 #include "engine/core/context.h"
 #include "engine/core/object.h"
-#include "game/core/initialiser.h"
+#include "game/core/startup/initialiser.h"
 #include "game/ui/floating_message.h"
 
 namespace game {

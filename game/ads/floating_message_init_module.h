@@ -8,7 +8,7 @@
 
 #include "engine/content/content_reader.h"
 #include "engine/core/templates.h"
-#include "game/core/init_module.h"
+#include "game/core/startup/init_module.h"
 
 namespace game {
 

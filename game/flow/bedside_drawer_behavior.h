@@ -4,7 +4,7 @@
 
 #include "engine/core/behaviour.h"
 #include "engine/core/ref.h"
-#include "game/core/init_module_content_asset.h"
+#include "game/core/startup/init_module_content_asset.h"
 
 namespace game {
 

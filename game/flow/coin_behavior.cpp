@@ -1,10 +1,10 @@
 #include "game/flow/coin_behavior.h"
 
 #include "engine/core/object.h"
-#include "game/core/audio_controller.h"
-#include "game/core/audio_controller_vibration.h"
-#include "game/core/pool_manager.h"
-#include "game/core/tween_scale_cases.h"
+#include "game/core/audio/controller.h"
+#include "game/core/audio/vibration.h"
+#include "game/core/pool/manager.h"
+#include "game/core/tween/scale_cases.h"
 #include "game/flow/finish_behavior.h"
 #include "game/flow/game_controller.h"
 

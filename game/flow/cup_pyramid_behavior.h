@@ -11,7 +11,7 @@
 #include "engine/core/ref.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/rigidbody_3d.h"
-#include "game/core/init_module_content_asset.h"
+#include "game/core/startup/init_module_content_asset.h"
 #include "game/flow/rest_poses.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 #include "game/flow/game_ads.h"
 
-#include "game/core/tween.h"
+#include "game/core/tween/tween.h"
 
 namespace game {
 

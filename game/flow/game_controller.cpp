@@ -3,9 +3,9 @@
 #include <stdexcept>
 
 #include "engine/core/object.h"
-#include "game/core/audio_controller.h"
-#include "game/core/prefs_settings.h"
-#include "game/core/tween.h"
+#include "game/core/audio/controller.h"
+#include "game/core/prefs/settings.h"
+#include "game/core/tween/tween.h"
 #include "game/flow/level_controller.h"
 #include "game/look/walls_behaviour.h"
 #include "game/rover/rover_behavior.h"

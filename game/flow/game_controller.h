@@ -18,7 +18,7 @@
 #include "engine/core/context.h"
 #include "engine/core/event.h"
 #include "engine/core/ref.h"
-#include "game/core/tween_callback.h"
+#include "game/core/tween/callback.h"
 #include "game/flow/game_ads.h"
 #include "game/flow/game_screens.h"
 #include "game/level/level_database.h"

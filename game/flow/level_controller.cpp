@@ -5,7 +5,7 @@
 
 #include "engine/core/context.h"
 #include "engine/core/object.h"
-#include "game/core/init_module_content_asset.h"
+#include "game/core/startup/init_module_content_asset.h"
 #include "game/flow/coin_behavior.h"
 #include "game/rover/rover_behavior.h"
 #include "game/rover/slots_controller.h"

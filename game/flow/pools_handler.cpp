@@ -2,7 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/object.h"
-#include "game/core/pool_manager.h"
+#include "game/core/pool/manager.h"
 #include "game/flow/coin_behavior.h"
 
 namespace game {

@@ -13,8 +13,8 @@
 #include <memory>
 
 #include "engine/core/transform.h"
-#include "game/core/pool.h"
-#include "game/core/pool_generic.h"
+#include "game/core/pool/pool.h"
+#include "game/core/pool/generic.h"
 #include "game/level/level_database.h"
 #include "game/rover/rover_part_behavior.h"
 #include "game/track/ground_renderer.h"

@@ -2,7 +2,7 @@
 
 #include "engine/core/object.h"
 #include "engine/render/particle_system.h"
-#include "game/core/tween.h"
+#include "game/core/tween/tween.h"
 #include "game/rover/rover_behavior.h"
 
 namespace game {

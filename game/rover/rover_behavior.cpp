@@ -4,9 +4,9 @@
 
 #include "engine/core/object.h"
 #include "engine/physics/physics_world_2d.h"
-#include "game/core/audio_controller.h"
-#include "game/core/audio_controller_vibration.h"
-#include "game/core/tween_transform.h"
+#include "game/core/audio/controller.h"
+#include "game/core/audio/vibration.h"
+#include "game/core/tween/transform.h"
 #include "game/level/physics_helper.h"
 #include "game/rover/rover_part_behavior.h"
 #include "game/rover/snap_point.h"

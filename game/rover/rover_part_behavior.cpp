@@ -1,7 +1,7 @@
 #include "game/rover/rover_part_behavior.h"
 
 #include "engine/core/object.h"
-#include "game/core/tween_transform.h"
+#include "game/core/tween/transform.h"
 #include "game/rover/rover_behavior.h"
 
 namespace game {

@@ -21,7 +21,7 @@
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/collider_3d.h"
 #include "engine/physics/rigidbody_2d.h"
-#include "game/core/tween_case.h"
+#include "game/core/tween/case.h"
 #include "game/level/level_records.h"
 #include "game/level/physics_helper.h"
 #include "game/rover/snap_point.h"

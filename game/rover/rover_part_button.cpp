@@ -2,8 +2,8 @@
 
 #include "engine/core/object.h"
 #include "engine/ui/rect_transform.h"
-#include "game/core/audio_controller.h"
-#include "game/core/tween_ui_targets.h"
+#include "game/core/audio/controller.h"
+#include "game/core/tween/ui_targets.h"
 #include "game/rover/rover_part_behavior.h"
 
 namespace game {

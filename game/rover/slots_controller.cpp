@@ -4,8 +4,8 @@
 
 #include "engine/core/context.h"
 #include "engine/core/object.h"
-#include "game/core/tween.h"
-#include "game/core/tween_transform.h"
+#include "game/core/tween/tween.h"
+#include "game/core/tween/transform.h"
 #include "game/rover/rover_behavior.h"
 #include "game/rover/rover_part_behavior.h"
 #include "game/rover/snap_point.h"

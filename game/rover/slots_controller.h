@@ -32,7 +32,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
-#include "game/core/tween_case.h"
+#include "game/core/tween/case.h"
 #include "game/level/level_records.h"
 
 namespace game {

@@ -16,7 +16,7 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/sprite_renderer.h"
-#include "game/core/tween_case_kinds.h"
+#include "game/core/tween/case_kinds.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 #include "engine/core/object.h"
 #include "engine/physics/collider_3d.h"
 #include "engine/physics/physics_world_3d.h"
-#include "game/core/audio_controller.h"
+#include "game/core/audio/controller.h"
 #include "game/level/physics_helper.h"
 #include "game/rover/rover_part_behavior.h"
 #include "game/rover/snap_point.h"

@@ -4,7 +4,7 @@
 
 #include "engine/core/object.h"
 #include "engine/physics/physics_world_2d.h"
-#include "game/core/tween_transform.h"
+#include "game/core/tween/transform.h"
 #include "game/rover/rover_behavior.h"
 
 namespace game {

@@ -12,7 +12,7 @@
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/wheel_joint_2d.h"
 #include "engine/render/mesh_renderer.h"
-#include "game/core/tween_case.h"
+#include "game/core/tween/case.h"
 #include "game/rover/rover_part_behavior.h"
 
 namespace game {

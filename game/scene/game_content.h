@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/physics/physics_settings.h"
-#include "game/core/pool_settings.h"
+#include "game/core/pool/settings.h"
 #include "game/view/camera_content.h"
 #include "game/level/level_database.h"
 #include "game/track/ground_renderer.h"

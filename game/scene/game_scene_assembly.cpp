@@ -8,7 +8,7 @@
 #include "engine/physics/collider_2d.h"
 #include "engine/ui/canvas.h"
 #include "game/ads/ads_game_ads.h"
-#include "game/core/pool_manager.h"
+#include "game/core/pool/manager.h"
 #include "game/flow/flow_templates.h"
 #include "game/flow/game_controller.h"
 #include "game/flow/level_controller.h"

@@ -5,8 +5,8 @@
 
 #include "engine/audio/vibrator.h"
 #include "game/ads/ads_manager.h"
-#include "game/core/initialiser_content.h"
-#include "game/core/prefs_settings.h"
+#include "game/core/startup/initialiser_content.h"
+#include "game/core/prefs/settings.h"
 #include "game/flow/level_controller.h"
 #include "game/rover/slots_controller.h"
 #include "game/scene/game_scene.h"

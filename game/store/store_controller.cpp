@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "engine/core/context.h"
-#include "game/core/serializer.h"
+#include "game/core/save/serializer.h"
 
 namespace game {
 

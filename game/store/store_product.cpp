@@ -1,6 +1,6 @@
 #include "game/store/store_product.h"
 
-#include "game/core/prefs_settings.h"
+#include "game/core/prefs/settings.h"
 #include "game/store/store_controller.h"
 
 namespace game {

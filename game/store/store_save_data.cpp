@@ -1,6 +1,6 @@
 #include "game/store/store_save_data.h"
 
-#include "game/core/serializer_fields.h"
+#include "game/core/save/serializer_fields.h"
 
 namespace game {
 

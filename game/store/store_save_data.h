@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "game/core/serializer_layout.h"
+#include "game/core/save/serializer_layout.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #include "game/ui/button_sound.h"
 
-#include "game/core/audio_controller.h"
+#include "game/core/audio/controller.h"
 
 namespace game {
 

@@ -5,10 +5,10 @@
 #include <string>
 
 #include "engine/core/log.h"
-#include "game/core/tween.h"
-#include "game/core/tween_case_storage.h"
-#include "game/core/tween_transform.h"
-#include "game/core/tween_ui_targets.h"
+#include "game/core/tween/tween.h"
+#include "game/core/tween/case_storage.h"
+#include "game/core/tween/transform.h"
+#include "game/core/tween/ui_targets.h"
 
 namespace game {
 

@@ -25,9 +25,9 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "game/core/pool_generic.h"
-#include "game/core/tween_callback.h"
-#include "game/core/tween_case.h"
+#include "game/core/pool/generic.h"
+#include "game/core/tween/callback.h"
+#include "game/core/tween/case.h"
 
 namespace game {
 

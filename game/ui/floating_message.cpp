@@ -6,9 +6,9 @@
 #include "engine/core/object.h"
 #include "engine/ui/pointer_handler.h"
 #include "engine/ui/shadow.h"
-#include "game/core/tween.h"
-#include "game/core/tween_transform.h"
-#include "game/core/tween_ui_targets.h"
+#include "game/core/tween/tween.h"
+#include "game/core/tween/transform.h"
+#include "game/core/tween/ui_targets.h"
 #include "game/ui/ui_kit.h"
 
 namespace game {

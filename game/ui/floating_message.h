@@ -18,7 +18,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "game/core/tween_case.h"
+#include "game/core/tween/case.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "game/ui/page_widgets.h"
 
-#include "game/core/tween_scale_cases.h"
-#include "game/core/tween_ui_targets.h"
+#include "game/core/tween/scale_cases.h"
+#include "game/core/tween/ui_targets.h"
 
 namespace game {
 

@@ -9,8 +9,8 @@
 #include "engine/core/ref.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
-#include "game/core/tween_callback.h"
-#include "game/core/tween_case.h"
+#include "game/core/tween/callback.h"
+#include "game/core/tween/case.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/object.h"
 #include "engine/render/material.h"
-#include "game/core/tween_scale_cases.h"
+#include "game/core/tween/scale_cases.h"
 #include "game/look/wall_materials.h"
 #include "game/store/store_controller.h"
 #include "game/ui/store_icons.h"

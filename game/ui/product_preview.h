@@ -17,7 +17,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/render_component.h"
 #include "engine/render/sprite_renderer.h"
-#include "game/core/tween_case.h"
+#include "game/core/tween/case.h"
 #include "game/store/store_product.h"
 
 namespace game {

@@ -1,8 +1,8 @@
 #include "game/ui/settings_animation.h"
 
 #include "engine/core/object.h"
-#include "game/core/tween_transform.h"
-#include "game/core/tween_ui_targets.h"
+#include "game/core/tween/transform.h"
+#include "game/core/tween/ui_targets.h"
 #include "game/ui/settings_buttons.h"
 #include "game/ui/settings_panel.h"
 

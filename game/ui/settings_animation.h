@@ -14,8 +14,8 @@
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
 #include "engine/ui/canvas_group.h"
-#include "game/core/ease.h"
-#include "game/core/tween_case.h"
+#include "game/core/tween/ease.h"
+#include "game/core/tween/case.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/object.h"
 #include "engine/platform/system_browser.h"
-#include "game/core/audio_controller.h"
+#include "game/core/audio/controller.h"
 #include "game/flow/game_controller.h"
 #include "game/ui/button_sound.h"
 #include "game/ui/settings_panel.h"

@@ -1,7 +1,7 @@
 #include "game/ui/store_page.h"
 
 #include "engine/core/object.h"
-#include "game/core/pool_manager.h"
+#include "game/core/pool/manager.h"
 #include "game/store/store_controller.h"
 #include "game/ui/ui_store.h"
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "game/core/tween.h"
-#include "game/core/tween_scale_cases.h"
+#include "game/core/tween/tween.h"
+#include "game/core/tween/scale_cases.h"
 #include "game/flow/game_controller.h"
 #include "game/flow/level_controller.h"
 #include "game/ui/button_sound.h"

@@ -15,8 +15,8 @@
 #include "engine/core/ref.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
-#include "game/core/tween_callback.h"
-#include "game/core/tween_case.h"
+#include "game/core/tween/callback.h"
+#include "game/core/tween/case.h"
 #include "game/ui/page_widgets.h"
 #include "game/ui/ui_page.h"
 

@@ -1,8 +1,8 @@
 #include "game/ui/ui_gallery_show.h"
 
 #include "engine/core/object.h"
-#include "game/core/tween.h"
-#include "game/core/tween_ui_targets.h"
+#include "game/core/tween/tween.h"
+#include "game/core/tween/ui_targets.h"
 
 namespace game {
 

@@ -4,10 +4,10 @@
 #include <string>
 
 #include "engine/core/object.h"
-#include "game/core/audio_controller.h"
-#include "game/core/ease.h"
-#include "game/core/tween.h"
-#include "game/core/tween_ui_targets.h"
+#include "game/core/audio/controller.h"
+#include "game/core/tween/ease.h"
+#include "game/core/tween/tween.h"
+#include "game/core/tween/ui_targets.h"
 #include "game/flow/game_controller.h"
 #include "game/flow/level_controller.h"
 #include "game/rover/rover_part_behavior.h"

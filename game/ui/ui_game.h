@@ -21,7 +21,7 @@
 #include "engine/core/ref.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "game/core/tween_case.h"
+#include "game/core/tween/case.h"
 #include "game/rover/rover_part_button.h"
 #include "game/ui/page_widgets.h"
 #include "game/ui/ui_page.h"

@@ -1,6 +1,6 @@
 #include "game/ui/ui_page.h"
 
-#include "game/core/tween.h"
+#include "game/core/tween/tween.h"
 
 namespace game {
 

@@ -16,7 +16,7 @@
 #include "engine/core/ref.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
-#include "game/core/tween_case.h"
+#include "game/core/tween/case.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "engine/core/object.h"
-#include "game/core/tween.h"
+#include "game/core/tween/tween.h"
 
 namespace game {
 

@@ -18,7 +18,7 @@
 #include "engine/core/ref.h"
 #include "engine/core/transform.h"
 #include "engine/render/camera.h"
-#include "game/core/tween_case_kinds.h"
+#include "game/core/tween/case_kinds.h"
 #include "game/view/camera_aspect_setuper.h"
 
 namespace game {

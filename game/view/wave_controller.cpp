@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "game/core/tween_render_targets.h"
+#include "game/core/tween/render_targets.h"
 
 namespace game {
 

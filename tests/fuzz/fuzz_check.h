@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <optional>
 
-#include "game/core/serializer.h"
+#include "game/core/save/serializer.h"
 #include "game/store/store_save_data.h"
 
 namespace fuzz {

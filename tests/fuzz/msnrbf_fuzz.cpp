@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "game/core/save_controller_records.h"
-#include "game/core/serializer.h"
+#include "game/core/save/controller_records.h"
+#include "game/core/save/serializer.h"
 #include "game/store/store_save_data.h"
 #include "tests/fuzz/fuzz_check.h"
 

@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "engine/core/context.h"
-#include "game/core/serializer.h"
+#include "game/core/save/serializer.h"
 #include "game/store/store_save_data.h"
 #include "tests/fuzz/fuzz_check.h"
 

@@ -4,8 +4,8 @@
 #include <fstream>
 
 #include "engine/core/object.h"
-#include "game/core/pool_manager.h"
-#include "game/core/tween.h"
+#include "game/core/pool/manager.h"
+#include "game/core/tween/tween.h"
 #include "game/flow/level_controller.h"
 #include "game/ui/currency_cloud_controller.h"
 

@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
-#include "game/core/tween.h"
+#include "game/core/tween/tween.h"
 #include "game/flow/level_controller.h"
 #include "game/level/level_content.h"
 #include "game/rover/rover_behavior.h"

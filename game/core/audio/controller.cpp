@@ -1,14 +1,14 @@
-#include "game/core/audio_controller.h"
+#include "game/core/audio/controller.h"
 
 #include <algorithm>
 #include <functional>
 #include <optional>
 
 #include "engine/core/context.h"
-#include "game/core/audio_controller_cases.h"
-#include "game/core/prefs_settings.h"
-#include "game/core/tween.h"
-#include "game/core/tween_case_function.h"
+#include "game/core/audio/controller_cases.h"
+#include "game/core/prefs/settings.h"
+#include "game/core/tween/tween.h"
+#include "game/core/tween/case_function.h"
 
 namespace game {
 

@@ -21,7 +21,7 @@
 #include "engine/core/event.h"
 #include "engine/core/object.h"
 #include "engine/core/ref.h"
-#include "game/core/audio_controller_settings.h"
+#include "game/core/audio/controller_settings.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/core/audio_controller_cases.h"
+#include "game/core/audio/controller_cases.h"
 
 #include <algorithm>
 

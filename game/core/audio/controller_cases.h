@@ -9,7 +9,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/ref.h"
-#include "game/core/audio_controller.h"
+#include "game/core/audio/controller.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/core/audio_controller_settings.h"
+#include "game/core/audio/controller_settings.h"
 
 #include <cstdlib>
 #include <sstream>

@@ -1,11 +1,11 @@
-#include "game/core/audio_controller_vibration.h"
+#include "game/core/audio/vibration.h"
 
 #include <SDL.h>
 
 #include <string_view>
 
 #include "engine/audio/vibrator.h"
-#include "game/core/audio_controller.h"
+#include "game/core/audio/controller.h"
 
 namespace game {
 

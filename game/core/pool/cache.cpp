@@ -1,4 +1,4 @@
-#include "game/core/pool_cache.h"
+#include "game/core/pool/cache.h"
 
 #include "engine/core/log.h"
 

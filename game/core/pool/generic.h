@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/ref.h"
-#include "game/core/pool.h"
+#include "game/core/pool/pool.h"
 
 namespace game {
 

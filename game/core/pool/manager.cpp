@@ -1,4 +1,4 @@
-#include "game/core/pool_manager.h"
+#include "game/core/pool/manager.h"
 
 #include "engine/core/log.h"
 #include "engine/core/object.h"

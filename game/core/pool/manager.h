@@ -15,8 +15,8 @@
 #include "engine/core/context.h"
 #include "engine/core/ref.h"
 #include "engine/core/templates.h"
-#include "game/core/pool.h"
-#include "game/core/pool_settings.h"
+#include "game/core/pool/pool.h"
+#include "game/core/pool/settings.h"
 
 namespace game {
 

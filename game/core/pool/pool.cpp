@@ -1,4 +1,4 @@
-#include "game/core/pool.h"
+#include "game/core/pool/pool.h"
 
 #include <cxxabi.h>
 
@@ -7,7 +7,7 @@
 
 #include "engine/core/context.h"
 #include "engine/core/log.h"
-#include "game/core/pool_manager.h"
+#include "game/core/pool/manager.h"
 
 namespace game {
 

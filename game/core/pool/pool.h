@@ -17,9 +17,9 @@
 #include "engine/core/object.h"
 #include "engine/core/ref.h"
 #include "engine/core/templates.h"
-#include "game/core/pool_settings.h"
-#include "game/core/pool_types.h"
-#include "game/core/pooled_object_settings.h"
+#include "game/core/pool/settings.h"
+#include "game/core/pool/types.h"
+#include "game/core/pool/pooled_object_settings.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
-#include "game/core/pool_settings.h"
+#include "game/core/pool/settings.h"
 
-#include "game/core/pool.h"
+#include "game/core/pool/pool.h"
 
 namespace game {
 

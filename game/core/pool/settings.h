@@ -8,7 +8,7 @@
 #include "engine/core/object.h"
 #include "engine/core/ref.h"
 #include "engine/core/templates.h"
-#include "game/core/pool_types.h"
+#include "game/core/pool/types.h"
 
 namespace game {
 

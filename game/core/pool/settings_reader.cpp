@@ -1,4 +1,4 @@
-#include "game/core/pool_settings_reader.h"
+#include "game/core/pool/settings_reader.h"
 
 #include <array>
 #include <set>

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "engine/content/content_reader.h"
-#include "game/core/pool_settings.h"
+#include "game/core/pool/settings.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/core/pool_types.h"
+#include "game/core/pool/types.h"
 
 namespace game {
 

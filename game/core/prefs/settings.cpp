@@ -1,4 +1,4 @@
-#include "game/core/prefs_settings.h"
+#include "game/core/prefs/settings.h"
 
 #include <array>
 #include <charconv>

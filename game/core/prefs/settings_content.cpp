@@ -1,4 +1,4 @@
-#include "game/core/prefs_settings_content.h"
+#include "game/core/prefs/settings_content.h"
 
 #include <array>
 #include <limits>

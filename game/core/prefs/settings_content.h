@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "engine/content/content_reader.h"
-#include "game/core/prefs_settings.h"
+#include "game/core/prefs/settings.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
-#include "game/core/save_controller.h"
+#include "game/core/save/controller.h"
 
 #include "engine/core/context.h"
-#include "game/core/tween.h"
+#include "game/core/tween/tween.h"
 
 namespace game {
 

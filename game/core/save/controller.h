@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "engine/core/routine.h"
-#include "game/core/save_controller_records.h"
-#include "game/core/serializer.h"
+#include "game/core/save/controller_records.h"
+#include "game/core/save/serializer.h"
 
 namespace game {
 

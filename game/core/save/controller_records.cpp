@@ -1,4 +1,4 @@
-#include "game/core/save_controller_records.h"
+#include "game/core/save/controller_records.h"
 
 namespace game {
 

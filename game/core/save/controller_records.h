@@ -21,7 +21,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/core/serializer_fields.h"
+#include "game/core/save/serializer_fields.h"
 
 namespace game {
 

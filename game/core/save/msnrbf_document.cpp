@@ -1,4 +1,4 @@
-#include "game/core/msnrbf_document.h"
+#include "game/core/save/msnrbf_document.h"
 
 namespace game::nrbf {
 

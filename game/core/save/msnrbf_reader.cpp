@@ -1,4 +1,4 @@
-#include "game/core/msnrbf_reader.h"
+#include "game/core/save/msnrbf_reader.h"
 
 #include <bit>
 #include <cstdio>

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <span>
 
-#include "game/core/msnrbf_document.h"
+#include "game/core/save/msnrbf_document.h"
 
 namespace game::nrbf {
 

@@ -1,4 +1,4 @@
-#include "game/core/msnrbf_writer.h"
+#include "game/core/save/msnrbf_writer.h"
 
 #include <bit>
 #include <deque>

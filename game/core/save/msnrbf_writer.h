@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "game/core/msnrbf_document.h"
+#include "game/core/save/msnrbf_document.h"
 
 namespace game::nrbf {
 

@@ -1,4 +1,4 @@
-#include "game/core/serializer.h"
+#include "game/core/save/serializer.h"
 
 #include <array>
 #include <filesystem>
@@ -6,8 +6,8 @@
 #include <sstream>
 
 #include "engine/core/context.h"
-#include "game/core/serializer_cipher.h"
-#include "game/core/serializer_files.h"
+#include "game/core/save/serializer_cipher.h"
+#include "game/core/save/serializer_files.h"
 
 namespace game {
 

@@ -18,9 +18,9 @@
 #include <vector>
 
 #include "engine/core/log.h"
-#include "game/core/msnrbf_reader.h"
-#include "game/core/msnrbf_writer.h"
-#include "game/core/serializer_fields.h"
+#include "game/core/save/msnrbf_reader.h"
+#include "game/core/save/msnrbf_writer.h"
+#include "game/core/save/serializer_fields.h"
 
 namespace game {
 

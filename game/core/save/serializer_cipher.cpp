@@ -1,4 +1,4 @@
-#include "game/core/serializer_cipher.h"
+#include "game/core/save/serializer_cipher.h"
 
 #include <openssl/evp.h>
 

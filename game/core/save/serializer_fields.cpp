@@ -1,4 +1,4 @@
-#include "game/core/serializer_fields.h"
+#include "game/core/save/serializer_fields.h"
 
 #include <charconv>
 #include <cmath>

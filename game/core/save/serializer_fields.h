@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "game/core/serializer_layout.h"
+#include "game/core/save/serializer_layout.h"
 
 namespace game {
 

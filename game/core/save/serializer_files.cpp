@@ -1,4 +1,4 @@
-#include "game/core/serializer_files.h"
+#include "game/core/save/serializer_files.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -9,7 +9,7 @@
 #include <iterator>
 #include <system_error>
 
-#include "game/core/msnrbf_document.h"
+#include "game/core/save/msnrbf_document.h"
 
 namespace game::serializer_files {
 

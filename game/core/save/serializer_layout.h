@@ -30,7 +30,7 @@
 
 #include <pugixml.hpp>
 
-#include "game/core/msnrbf_document.h"
+#include "game/core/save/msnrbf_document.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
-#include "game/core/audio_init_module.h"
+#include "game/core/startup/audio_init_module.h"
 
-#include "game/core/audio_controller.h"
-#include "game/core/initialiser.h"
+#include "game/core/audio/controller.h"
+#include "game/core/startup/initialiser.h"
 
 namespace game {
 

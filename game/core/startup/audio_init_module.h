@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/content/content_reader.h"
-#include "game/core/audio_controller_settings.h"
-#include "game/core/init_module.h"
+#include "game/core/audio/controller_settings.h"
+#include "game/core/startup/init_module.h"
 
 namespace game {
 

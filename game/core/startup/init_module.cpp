@@ -1,4 +1,4 @@
-#include "game/core/init_module.h"
+#include "game/core/startup/init_module.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/core/init_module_content_asset.h"
+#include "game/core/startup/init_module_content_asset.h"
 
 #include <map>
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "game/core/init_module.h"
+#include "game/core/startup/init_module.h"
 
 namespace game {
 

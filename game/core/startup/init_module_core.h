@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "game/core/init_module.h"
-#include "game/core/prefs_settings.h"
+#include "game/core/startup/init_module.h"
+#include "game/core/prefs/settings.h"
 
 namespace game {
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/core/behaviour.h"
-#include "game/core/init_module.h"
+#include "game/core/startup/init_module.h"
 
 namespace game {
 

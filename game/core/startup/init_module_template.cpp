@@ -1,8 +1,8 @@
-#include "game/core/init_module_template.h"
+#include "game/core/startup/init_module_template.h"
 
 #include "engine/core/context.h"
 #include "engine/core/object.h"
-#include "game/core/initialiser.h"
+#include "game/core/startup/initialiser.h"
 
 namespace game {
 

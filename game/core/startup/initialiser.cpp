@@ -1,4 +1,4 @@
-#include "game/core/initialiser.h"
+#include "game/core/startup/initialiser.h"
 
 #include "engine/core/context.h"
 #include "engine/core/object.h"

@@ -16,7 +16,7 @@
 #include "engine/core/event.h"
 #include "engine/core/ref.h"
 #include "engine/ui/canvas.h"
-#include "game/core/init_module.h"
+#include "game/core/startup/init_module.h"
 
 namespace engine {
 class Object;

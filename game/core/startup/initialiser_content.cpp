@@ -1,4 +1,4 @@
-#include "game/core/initialiser_content.h"
+#include "game/core/startup/initialiser_content.h"
 
 #include <array>
 #include <functional>
@@ -6,13 +6,13 @@
 #include "engine/core/context.h"
 #include "engine/core/object.h"
 #include "engine/ui/canvas.h"
-#include "game/core/audio_init_module.h"
-#include "game/core/init_module_content_asset.h"
-#include "game/core/init_module_core.h"
-#include "game/core/init_module_outside.h"
-#include "game/core/init_module_template.h"
-#include "game/core/initialiser.h"
-#include "game/core/prefs_settings_content.h"
+#include "game/core/startup/audio_init_module.h"
+#include "game/core/startup/init_module_content_asset.h"
+#include "game/core/startup/init_module_core.h"
+#include "game/core/startup/init_module_outside.h"
+#include "game/core/startup/init_module_template.h"
+#include "game/core/startup/initialiser.h"
+#include "game/core/prefs/settings_content.h"
 
 namespace game {
 

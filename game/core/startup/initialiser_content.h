@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "engine/content/content_reader.h"
-#include "game/core/init_module.h"
+#include "game/core/startup/init_module.h"
 
 namespace engine {
 class Object;

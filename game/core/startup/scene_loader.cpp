@@ -1,10 +1,10 @@
-#include "game/core/scene_loader.h"
+#include "game/core/startup/scene_loader.h"
 
 #include "engine/core/context.h"
 #include "engine/core/object.h"
 #include "engine/ui/rect_transform.h"
-#include "game/core/initialiser.h"
-#include "game/core/tween.h"
+#include "game/core/startup/initialiser.h"
+#include "game/core/tween/tween.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/core/tween_audio_targets.h"
+#include "game/core/tween/audio_targets.h"
 
 namespace game {
 

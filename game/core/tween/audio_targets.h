@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "engine/audio/audio_source.h"
-#include "game/core/tween_render_targets.h"
+#include "game/core/tween/render_targets.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/core/tween_callback.h"
+#include "game/core/tween/callback.h"
 
 namespace game {
 

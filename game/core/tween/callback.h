@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "game/core/tween_handler.h"
+#include "game/core/tween/handler.h"
 
 namespace game {
 

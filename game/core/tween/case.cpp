@@ -1,7 +1,7 @@
-#include "game/core/tween_case.h"
+#include "game/core/tween/case.h"
 
 #include "engine/core/log.h"
-#include "game/core/tween.h"
+#include "game/core/tween/tween.h"
 
 namespace game {
 

@@ -18,9 +18,9 @@
 #include "engine/core/curve.h"
 #include "engine/core/object.h"
 #include "engine/core/ref.h"
-#include "game/core/ease.h"
-#include "game/core/tween_callback.h"
-#include "game/core/tween_case_storage.h"
+#include "game/core/tween/ease.h"
+#include "game/core/tween/callback.h"
+#include "game/core/tween/case_storage.h"
 
 namespace game {
 

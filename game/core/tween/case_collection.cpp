@@ -1,4 +1,4 @@
-#include "game/core/tween_case_collection.h"
+#include "game/core/tween/case_collection.h"
 
 namespace game {
 

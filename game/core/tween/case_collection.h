@@ -8,8 +8,8 @@
 #include <memory>
 #include <vector>
 
-#include "game/core/tween_callback.h"
-#include "game/core/tween_case.h"
+#include "game/core/tween/callback.h"
+#include "game/core/tween/case.h"
 
 namespace game {
 

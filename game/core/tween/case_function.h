@@ -19,8 +19,8 @@
 #include <memory>
 
 #include "engine/core/object.h"
-#include "game/core/tween_case.h"
-#include "game/core/tween_lerp.h"
+#include "game/core/tween/case.h"
+#include "game/core/tween/lerp.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
-#include "game/core/tween_case_kinds.h"
+#include "game/core/tween/case_kinds.h"
 
-#include "game/core/tween.h"
+#include "game/core/tween/tween.h"
 
 namespace game {
 

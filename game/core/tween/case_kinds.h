@@ -8,9 +8,9 @@
 
 #include "engine/core/math.h"
 #include "engine/core/object.h"
-#include "game/core/tween_case.h"
-#include "game/core/tween_handler.h"
-#include "game/core/tween_lerp.h"
+#include "game/core/tween/case.h"
+#include "game/core/tween/handler.h"
+#include "game/core/tween/lerp.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/core/ease.h"
+#include "game/core/tween/ease.h"
 
 #include <array>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "game/core/tween_list.h"
+#include "game/core/tween/list.h"
 
 #include <algorithm>
 #include <string>

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/core/tween_case.h"
+#include "game/core/tween/case.h"
 
 namespace game {
 

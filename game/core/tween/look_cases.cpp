@@ -1,4 +1,4 @@
-#include "game/core/tween_look_cases.h"
+#include "game/core/tween/look_cases.h"
 
 #include <cmath>
 

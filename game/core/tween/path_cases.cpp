@@ -1,10 +1,10 @@
-#include "game/core/tween_path_cases.h"
+#include "game/core/tween/path_cases.h"
 
 #include <algorithm>
 
 #include "engine/core/context.h"
 #include "engine/core/object.h"
-#include "game/core/tween.h"
+#include "game/core/tween/tween.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/core/tween_render_targets.h"
+#include "game/core/tween/render_targets.h"
 
 #include <cstdio>
 

@@ -25,7 +25,7 @@
 #include "engine/render/material.h"
 #include "engine/render/render_component.h"
 #include "engine/render/sprite_renderer.h"
-#include "game/core/tween_case_function.h"
+#include "game/core/tween/case_function.h"
 
 namespace game {
 

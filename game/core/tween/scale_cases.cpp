@@ -1,10 +1,10 @@
-#include "game/core/tween_scale_cases.h"
+#include "game/core/tween/scale_cases.h"
 
 #include <cmath>
 
 #include "engine/core/object.h"
-#include "game/core/tween.h"
-#include "game/core/tween_lerp.h"
+#include "game/core/tween/tween.h"
+#include "game/core/tween/lerp.h"
 
 namespace game {
 

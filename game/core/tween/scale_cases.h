@@ -6,8 +6,8 @@
 
 #include "engine/core/math.h"
 #include "engine/core/transform.h"
-#include "game/core/ease.h"
-#include "game/core/tween_case.h"
+#include "game/core/tween/ease.h"
+#include "game/core/tween/case.h"
 
 namespace game {
 

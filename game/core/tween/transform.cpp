@@ -1,4 +1,4 @@
-#include "game/core/tween_transform.h"
+#include "game/core/tween/transform.h"
 
 namespace game {
 

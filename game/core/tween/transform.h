@@ -9,7 +9,7 @@
 
 #include "engine/core/math.h"
 #include "engine/core/transform.h"
-#include "game/core/tween_case_function.h"
+#include "game/core/tween/case_function.h"
 
 namespace game {
 

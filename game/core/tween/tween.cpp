@@ -1,10 +1,10 @@
-#include "game/core/tween.h"
+#include "game/core/tween/tween.h"
 
 #include <array>
 
 #include "engine/core/context.h"
 #include "engine/core/object.h"
-#include "game/core/tween_list.h"
+#include "game/core/tween/list.h"
 
 namespace game {
 

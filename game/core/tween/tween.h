@@ -18,9 +18,9 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/math.h"
 #include "engine/core/routine.h"
-#include "game/core/tween_case.h"
-#include "game/core/tween_case_collection.h"
-#include "game/core/tween_case_kinds.h"
+#include "game/core/tween/case.h"
+#include "game/core/tween/case_collection.h"
+#include "game/core/tween/case_kinds.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/core/tween_ui_targets.h"
+#include "game/core/tween/ui_targets.h"
 
 #include "engine/core/context.h"
 

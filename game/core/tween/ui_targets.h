@@ -17,7 +17,7 @@
 #include "engine/ui/layout.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "game/core/tween_render_targets.h"
+#include "game/core/tween/render_targets.h"
 
 namespace game {
 

@@ -15,12 +15,12 @@
 #include "game/ads/ads_manager.h"
 #include "game/ads/ads_startup.h"
 #include "game/ads/gdpr_panel.h"
-#include "game/core/initialiser.h"
-#include "game/core/initialiser_content.h"
-#include "game/core/prefs_settings.h"
-#include "game/core/scene_loader.h"
+#include "game/core/startup/initialiser.h"
+#include "game/core/startup/initialiser_content.h"
+#include "game/core/prefs/settings.h"
+#include "game/core/startup/scene_loader.h"
 #include "game/ads/ads_settings_override.h"
-#include "game/core/tween.h"
+#include "game/core/tween/tween.h"
 #include "game/ui/floating_message.h"
 
 namespace game {

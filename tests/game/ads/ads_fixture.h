@@ -21,10 +21,10 @@
 #include "game/ads/ads_startup.h"
 #include "game/ads/floating_message_init_module.h"
 #include "game/ads/gdpr_panel.h"
-#include "game/core/init_module_core.h"
-#include "game/core/init_module_template.h"
-#include "game/core/initialiser.h"
-#include "game/core/initialiser_content.h"
+#include "game/core/startup/init_module_core.h"
+#include "game/core/startup/init_module_template.h"
+#include "game/core/startup/initialiser.h"
+#include "game/core/startup/initialiser_content.h"
 #include "game/ui/floating_message.h"
 
 namespace ads_testing {

@@ -1,14 +1,14 @@
-#include "game/core/audio_controller.h"
+#include "game/core/audio/controller.h"
 
 #include <gtest/gtest.h>
 
 #include "engine/audio/synth.h"
 #include "engine/audio/vibrator.h"
 #include "engine/core/context.h"
-#include "game/core/audio_controller_cases.h"
-#include "game/core/audio_controller_vibration.h"
-#include "game/core/prefs_settings_content.h"
-#include "game/core/tween.h"
+#include "game/core/audio/controller_cases.h"
+#include "game/core/audio/vibration.h"
+#include "game/core/prefs/settings_content.h"
+#include "game/core/tween/tween.h"
 
 namespace game {
 namespace {

@@ -1,4 +1,4 @@
-#include "game/core/audio_init_module.h"
+#include "game/core/startup/audio_init_module.h"
 
 #include <gtest/gtest.h>
 
@@ -6,10 +6,10 @@
 
 #include "engine/core/context.h"
 #include "engine/core/object.h"
-#include "game/core/audio_controller.h"
-#include "game/core/init_module_core.h"
-#include "game/core/initialiser.h"
-#include "game/core/prefs_settings_content.h"
+#include "game/core/audio/controller.h"
+#include "game/core/startup/init_module_core.h"
+#include "game/core/startup/initialiser.h"
+#include "game/core/prefs/settings_content.h"
 #include "tests/support/temp_folder.h"
 
 namespace game {

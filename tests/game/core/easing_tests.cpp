@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/core/curve.h"
-#include "game/core/ease.h"
+#include "game/core/tween/ease.h"
 
 namespace game {
 namespace {

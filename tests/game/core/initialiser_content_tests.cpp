@@ -1,13 +1,13 @@
-#include "game/core/initialiser_content.h"
+#include "game/core/startup/initialiser_content.h"
 
 #include <gtest/gtest.h>
 
 #include "engine/core/context.h"
 #include "engine/core/object.h"
-#include "game/core/initialiser.h"
-#include "game/core/prefs_settings.h"
-#include "game/core/scene_loader.h"
-#include "game/core/tween.h"
+#include "game/core/startup/initialiser.h"
+#include "game/core/prefs/settings.h"
+#include "game/core/startup/scene_loader.h"
+#include "game/core/tween/tween.h"
 
 namespace game {
 namespace {

@@ -1,14 +1,14 @@
-#include "game/core/initialiser.h"
+#include "game/core/startup/initialiser.h"
 
 #include <gtest/gtest.h>
 
 #include "engine/core/context.h"
 #include "engine/core/object.h"
-#include "game/core/init_module_content_asset.h"
-#include "game/core/init_module_core.h"
-#include "game/core/init_module_outside.h"
-#include "game/core/init_module_template.h"
-#include "game/core/initialiser_content.h"
+#include "game/core/startup/init_module_content_asset.h"
+#include "game/core/startup/init_module_core.h"
+#include "game/core/startup/init_module_outside.h"
+#include "game/core/startup/init_module_template.h"
+#include "game/core/startup/initialiser_content.h"
 
 namespace game {
 namespace {

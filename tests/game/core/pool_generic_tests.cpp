@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/core/pool_generic.h"
+#include "game/core/pool/generic.h"
 #include "tests/game/core/pool_fixture.h"
 
 using engine::Object;

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/random.h"
-#include "game/core/pool.h"
+#include "game/core/pool/pool.h"
 #include "tests/game/core/pool_fixture.h"
 
 using engine::Object;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "game/core/pool_cache.h"
-#include "game/core/pool_manager.h"
+#include "game/core/pool/cache.h"
+#include "game/core/pool/manager.h"
 #include "tests/game/core/pool_fixture.h"
 
 using engine::Object;

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/content/content_reader.h"
-#include "game/core/pool_settings_reader.h"
+#include "game/core/pool/settings_reader.h"
 #include "tests/game/core/pool_fixture.h"
 
 using engine::ContentFile;

@@ -1,5 +1,5 @@
-#include "game/core/prefs_settings.h"
-#include "game/core/prefs_settings_content.h"
+#include "game/core/prefs/settings.h"
+#include "game/core/prefs/settings_content.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "game/core/prefs_settings.h"
+#include "game/core/prefs/settings.h"
 
 namespace prefs_testing {
 

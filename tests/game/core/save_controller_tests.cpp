@@ -1,5 +1,5 @@
 // The save registry: modules through the file "save", the dirty flag, the auto-save routine.
-#include "game/core/save_controller.h"
+#include "game/core/save/controller.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 
 #include "engine/core/context.h"
 #include "engine/core/object.h"
-#include "game/core/tween.h"
+#include "game/core/tween/tween.h"
 #include "tests/game/core/save_test_records.h"
 #include "tests/support/temp_folder.h"
 

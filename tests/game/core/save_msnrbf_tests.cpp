@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/context.h"
-#include "game/core/serializer.h"
+#include "game/core/save/serializer.h"
 #include "tests/game/core/save_test_records.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 // The serializer's files: where they go, what a missing or unreadable file gives, crash-safe replacement,
 // the XML encoding, and the text cipher.
-#include "game/core/serializer.h"
+#include "game/core/save/serializer.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <iterator>
 
 #include "engine/core/context.h"
-#include "game/core/serializer_cipher.h"
+#include "game/core/save/serializer_cipher.h"
 #include "tests/game/core/save_test_records.h"
 #include "tests/support/temp_folder.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game/core/save_controller_records.h"
+#include "game/core/save/controller_records.h"
 
 namespace game::testing {
 

@@ -6,7 +6,7 @@
 #include "engine/core/context.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
-#include "game/core/tween.h"
+#include "game/core/tween/tween.h"
 
 namespace game {
 

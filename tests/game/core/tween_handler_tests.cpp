@@ -1,4 +1,4 @@
-#include "game/core/tween_handler.h"
+#include "game/core/tween/handler.h"
 
 #include <gtest/gtest.h>
 

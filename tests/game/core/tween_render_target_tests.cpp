@@ -4,8 +4,8 @@
 
 #include "engine/render/builtin_assets.h"
 #include "engine/render/mesh_renderer.h"
-#include "game/core/tween_audio_targets.h"
-#include "game/core/tween_render_targets.h"
+#include "game/core/tween/audio_targets.h"
+#include "game/core/tween/render_targets.h"
 #include "tests/game/core/tween_fixture.h"
 
 namespace game {

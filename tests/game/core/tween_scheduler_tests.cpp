@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/core/routine.h"
-#include "game/core/tween.h"
-#include "game/core/tween_transform.h"
+#include "game/core/tween/tween.h"
+#include "game/core/tween/transform.h"
 #include "tests/game/core/tween_fixture.h"
 
 namespace game {

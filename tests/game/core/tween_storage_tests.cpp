@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "game/core/tween.h"
+#include "game/core/tween/tween.h"
 #include "tests/game/core/tween_fixture.h"
 
 namespace game {

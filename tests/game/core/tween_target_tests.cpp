@@ -3,10 +3,10 @@
 #include <vector>
 
 #include "engine/core/curve.h"
-#include "game/core/tween_look_cases.h"
-#include "game/core/tween_path_cases.h"
-#include "game/core/tween_scale_cases.h"
-#include "game/core/tween_transform.h"
+#include "game/core/tween/look_cases.h"
+#include "game/core/tween/path_cases.h"
+#include "game/core/tween/scale_cases.h"
+#include "game/core/tween/transform.h"
 #include "tests/game/core/tween_fixture.h"
 
 namespace game {

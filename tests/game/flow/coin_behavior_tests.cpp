@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/rigidbody_2d.h"
-#include "game/core/tween.h"
+#include "game/core/tween/tween.h"
 #include "game/flow/coin_behavior.h"
 #include "game/flow/game_controller.h"
 #include "game/level/physics_helper.h"

@@ -10,8 +10,8 @@
 #include "engine/core/context.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
-#include "game/core/init_module_content_asset.h"
-#include "game/core/pool_manager.h"
+#include "game/core/startup/init_module_content_asset.h"
+#include "game/core/pool/manager.h"
 #include "game/flow/flow_templates.h"
 #include "game/flow/level_controller.h"
 

@@ -10,7 +10,7 @@
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/ui/rect_transform.h"
-#include "game/core/tween.h"
+#include "game/core/tween/tween.h"
 #include "game/rover/rover_part_behavior.h"
 #include "game/rover/rover_part_button.h"
 

@@ -14,7 +14,7 @@
 #include "engine/core/object.h"
 #include "engine/physics/polygon_collider_2d.h"
 #include "engine/render/mesh.h"
-#include "game/core/tween.h"
+#include "game/core/tween/tween.h"
 #include "game/level/level_content.h"
 #include "game/level/physics_helper.h"
 #include "game/rover/rover_behavior.h"

@@ -12,7 +12,7 @@
 #include "engine/platform/offscreen_view.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
-#include "game/core/tween.h"
+#include "game/core/tween/tween.h"
 #include "game/level/level_content.h"
 #include "game/look/cardboard.h"
 #include "game/rover/rover_behavior.h"

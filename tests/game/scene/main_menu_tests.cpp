@@ -5,8 +5,8 @@
 #include <filesystem>
 
 #include "engine/ui/button.h"
-#include "game/core/tween.h"
-#include "game/core/tween_scale_cases.h"
+#include "game/core/tween/tween.h"
+#include "game/core/tween/scale_cases.h"
 #include "game/flow/level_controller.h"
 #include "game/rover/rover_behavior.h"
 #include "game/rover/slots_controller.h"

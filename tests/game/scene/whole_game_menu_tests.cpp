@@ -9,7 +9,7 @@
 #include "engine/audio/vibrator.h"
 #include "engine/ui/text.h"
 #include "game/ads/ads_manager.h"
-#include "game/core/audio_controller.h"
+#include "game/core/audio/controller.h"
 #include "game/flow/level_controller.h"
 #include "game/look/wall_materials.h"
 #include "game/look/walls_behaviour.h"

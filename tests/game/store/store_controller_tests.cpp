@@ -9,8 +9,8 @@
 
 #include "engine/core/context.h"
 #include "engine/core/object.h"
-#include "game/core/prefs_settings.h"
-#include "game/core/serializer.h"
+#include "game/core/prefs/settings.h"
+#include "game/core/save/serializer.h"
 #include "tests/support/temp_folder.h"
 #include "tests/game/core/published_settings.h"
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/core/context.h"
-#include "game/core/serializer.h"
+#include "game/core/save/serializer.h"
 
 namespace game {
 namespace {

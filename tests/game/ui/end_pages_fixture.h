@@ -17,7 +17,7 @@
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
-#include "game/core/tween.h"
+#include "game/core/tween/tween.h"
 #include "game/flow/game_controller.h"
 #include "game/rover/rover_behavior.h"
 #include "game/ui/ui_complete.h"

@@ -10,7 +10,7 @@
 #include "engine/platform/system_browser.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/icons.h"
-#include "game/core/audio_controller.h"
+#include "game/core/audio/controller.h"
 #include "game/flow/game_controller.h"
 #include "game/ui/settings_content.h"
 #include "game/ui/settings_panel.h"

@@ -12,7 +12,7 @@
 #include "engine/core/object.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/canvas.h"
-#include "game/core/pool_manager.h"
+#include "game/core/pool/manager.h"
 #include "game/flow/game_controller.h"
 #include "game/look/walls_behaviour.h"
 #include "game/store/store_controller.h"

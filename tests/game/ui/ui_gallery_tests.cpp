@@ -15,7 +15,7 @@
 #include "engine/render/render_target.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/rect_transform.h"
-#include "game/core/tween.h"
+#include "game/core/tween/tween.h"
 #include "game/ui/part_icons.h"
 #include "game/ui/ui_gallery.h"
 

@@ -11,7 +11,7 @@
 #include "engine/ui/layout.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "game/core/tween_ui_targets.h"
+#include "game/core/tween/ui_targets.h"
 #include "tests/game/core/tween_fixture.h"
 
 namespace game {
