@@ -1,6 +1,7 @@
 #include "game/ui/ui_keyboard_shortcuts.h"
 
 #include "engine/input/input.h"
+#include "engine/platform/ad_page.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
 #include "game/ui/keyboard_cover.h"
@@ -77,6 +78,10 @@ void UIKeyboardShortcuts::OnKey(const engine::KeyEvent& event) {
 }
 
 engine::Button* UIKeyboardShortcuts::Target(Key key) const {
+    // The ad network's own page lies over everything the game draws.
+    if (const engine::AdPage* ad = engine::AdPage::Shown()) {
+        return key == Key::Escape ? IfCounts(ad->CloseButton()) : nullptr;
+    }
     if (const KeyboardCover* cover = KeyboardCover::Topmost()) {
         return key == Key::Escape ? IfCounts(cover->backButton.Get()) : nullptr;
     }
