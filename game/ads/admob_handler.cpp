@@ -76,7 +76,7 @@ void AdMobHandler::Post(std::function<void()> work) const {
 
 engine::AdRequest AdMobHandler::GetAdRequest() const {
     engine::AdRequest request;
-    request.AddExtra("npa", AdsManager::GetGDPRState() ? "1" : "0");
+    request.AddExtra("npa", AdsManager::GetGDPRState() ? "0" : "1");
     return request;
 }
 

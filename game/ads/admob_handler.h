@@ -3,9 +3,10 @@
 /// (engine/platform/ad_network.h), with the settings' adMobContainer.
 ///
 /// It keeps one banner, one interstitial and one rewarded ad; banner and interstitial requests carry the
-/// consent answer as the extra "npa" ("1" when consent is stored as given, else "0"), rewarded requests
-/// carry none. A failed interstitial or rewarded load is retried after 2 s, 3 s, 4 s, ... of real time,
-/// each kind on its own counter, until one loads.
+/// consent answer as the extra "npa" (non-personalised adverts): "0" only when the player accepted
+/// (stored as 1), "1" for a declined or missing answer; rewarded requests carry none. A failed
+/// interstitial or rewarded load is retried after 2 s, 3 s, 4 s, ... of real time, each kind on its own
+/// counter, until one loads.
 ///
 /// Every network event arrives on the network's worker thread and is only posted there to the ads
 /// manager's main-thread queue; what it does (events, retries, results) runs on the main thread. A

@@ -166,7 +166,7 @@ TEST_P(ConsentExtras, RideOnBannerAndInterstitialRequestsButNotOnRewardedOnes) {
     context.preferences.SetInt(AdsManager::GDPR_PREF_NAME, consent);
     Start(AdMobSettings());
     Settle(2);
-    const Extras npa{{"npa", consent == 1 ? "1" : "0"}};
+    const Extras npa{{"npa", consent == 1 ? "0" : "1"}};  // accepted: personalised adverts allowed
     EXPECT_EQ(Network().LastRequestExtras(AdKind::Banner), npa);
     EXPECT_EQ(Network().LastRequestExtras(AdKind::Interstitial), npa);
     EXPECT_EQ(Network().LastRequestExtras(AdKind::Rewarded), Extras{});
