@@ -374,11 +374,7 @@ engine::Routine UIStore::RandomUnlockAnimation() {
         }
         co_await engine::WaitForSeconds{rouletteWait_ * 0.5f};
     }
-    // The price comes off the coins behind the game controller's back: its followers (the counters) are
-    // told here.
-    if (StoreController::TryToBuyProduct(*skinsOnCurrentPageList[static_cast<std::size_t>(current)])) {
-        GameController::OnCoinsChanged->Invoke();
-    }
+    StoreController::TryToBuyProduct(*skinsOnCurrentPageList[static_cast<std::size_t>(current)]);
     // Redrawn whatever the purchase answered, so no roulette highlight is left behind on a locked tile.
     UpdateCurrentPage(true);
     rouletteRoutine_ = 0;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "engine/core/context.h"
@@ -81,7 +82,13 @@ TEST_F(UIStoreTest, TheLastLockedProductOfAPageIsBoughtAtOnceWithoutAHighlight) 
     SetCoins(PRICE + 5);
     OpenStore();
     ASSERT_EQ(store->StoreState().closedProductIds, (std::vector<std::int32_t>{3}));
+    std::vector<std::string> told;  // what every coin counter and the selection's followers hear, in order
+    game::GameController::OnCoinsChanged->Subscribe(
+        [&] { told.push_back("coins " + std::to_string(game::GameController::Coins())); });
+    StoreController::OnProductSelected().Subscribe(
+        [&](game::StoreProduct& product) { told.push_back("selected " + std::to_string(product.id)); });
     store->UnlockRandomButton();
+    EXPECT_EQ(told, (std::vector<std::string>{"coins 5", "selected 3"}));
     EXPECT_FALSE(store->IsAnimationRunning());
     EXPECT_EQ(store->StoreState().highlightedProductId, -1);
     EXPECT_TRUE(StoreController::IsProductUnlocked(3));
