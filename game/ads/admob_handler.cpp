@@ -210,7 +210,7 @@ void AdMobHandler::RetryRewarded() {
 }
 
 void AdMobHandler::HandleRewardedFailed(const char* what, const std::string& message) {
-    AdsManager::ExecuteRewardVideoCallback(false);
+    if (!rewardedResultOwed) AdsManager::ExecuteRewardVideoCallback(false);
     Log(std::string("[AdsManager]: HandleRewardBasedVideo") + what +
         " event received with message: " + message);
     RetryRewarded();
@@ -234,6 +234,7 @@ void AdMobHandler::SubscribeRewarded() {
     rewardBasedVideo->OnAdOpening = [this] {
         Post([this] {
             isRewarded = false;
+            rewardedResultOwed = true;
             Log("[AdsManager]: HandleRewardBasedVideoOpened event received");
             AdsManager::OnRewardedAdDisplayedEvent().Invoke();
         });
@@ -256,6 +257,7 @@ void AdMobHandler::SubscribeRewarded() {
                 Post([this] {
                     AdsManager::ExecuteRewardVideoCallback(isRewarded);
                     isRewarded = false;
+                    rewardedResultOwed = false;
                 });
             });
         });

@@ -11,7 +11,8 @@
 /// Every network event arrives on the network's worker thread and is only posted there to the ads
 /// manager's main-thread queue; what it does (events, retries, results) runs on the main thread. A
 /// rewarded result is reported one frame after the close, so an earned-reward event arriving just after
-/// the close still counts.
+/// the close still counts. From the opening to that report the shown ad's result is owed to the caller:
+/// a failed reload asked for at the close does not answer in its place.
 
 #include <array>
 #include <memory>
@@ -82,6 +83,8 @@ private:
     int interstitialRetryAttempt = RETRY_ATTEMPT_DEFAULT_VALUE;
     int rewardedRetryAttempt = RETRY_ATTEMPT_DEFAULT_VALUE;
     bool isRewarded = false;
+    /// A rewarded ad has opened and its result is not yet reported.
+    bool rewardedResultOwed = false;
 
     engine::AdNetwork::Clock networkClock;
     std::shared_ptr<MainThreadQueue> mainThreadEvents;
