@@ -9,6 +9,7 @@
 #include "game/flow/level_controller.h"
 #include "game/look/walls_behaviour.h"
 #include "game/rover/rover_behavior.h"
+#include "game/store/store_controller.h"
 #include "game/view/camera_controller.h"
 
 namespace game {
@@ -86,6 +87,7 @@ void GameController::SetCoins(int value) {
 
 void GameController::OnCreate() {
     instance = this;
+    storeCoinsToken_ = StoreController::OnCoinsChanged().Subscribe([] { OnCoinsChanged->Invoke(); });
     showCompletePage_ = [] {
         OfferInterstitial();
         Screens().HideGame(false);
@@ -101,6 +103,7 @@ void GameController::OnStart() {
 }
 
 void GameController::OnDestroy() {
+    StoreController::OnCoinsChanged().Unsubscribe(storeCoinsToken_);
     if (instance.Get() == this) instance = nullptr;
 }
 

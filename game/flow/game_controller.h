@@ -42,7 +42,8 @@ public:
     std::shared_ptr<GameScreens> screens;
     std::shared_ptr<GameAds> ads = std::make_shared<GameAds>();
 
-    /// Raised at every set of the coin balance and once on the controller's first frame.
+    /// Raised at every set of the coin balance, at every store purchase and once on the controller's first
+    /// frame.
     static engine::ContextStatic<SimpleCallback> OnCoinsChanged;
 
     static GameController* Instance();
@@ -89,6 +90,7 @@ private:
     TweenCallback showCompletePage_;
     TweenCallback showMainMenu_;
     TweenCallback showGamePage_;
+    engine::Event<>::Token storeCoinsToken_ = 0;
 };
 
 }  // namespace game
