@@ -65,13 +65,17 @@ public:
     /// Writes the whole state to "StoreData.dat".
     void Save();
     /// Reads "StoreData.dat" (a missing or unreadable file gives a fresh state) and, when nothing is
-    /// unlocked, unlocks the default products.
+    /// unlocked, unlocks the default products; a selected skin the player does not own is replaced.
     void LoadSave();
 
 protected:
     void OnCreate() override;
     void OnFocusChanged(bool focused) override;
     void OnDestroy() override;
+
+private:
+    /// A stored selection must be a skin of the catalogue that the player owns; one warning otherwise.
+    void KeepSelectionOwned();
 };
 
 }  // namespace game
