@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/core/math.h"
 #include "engine/core/object.h"
 #include "game/core/audio/controller.h"
 #include "game/core/prefs/settings.h"
@@ -85,6 +86,10 @@ void GameController::SetCoins(int value) {
     OnCoinsChanged->Invoke();
 }
 
+void GameController::AddCoins(int amount) {
+    SetCoins(engine::SaturatingAdd(Coins(), amount));
+}
+
 void GameController::OnCreate() {
     instance = this;
     storeCoinsToken_ = StoreController::OnCoinsChanged().Subscribe([] { OnCoinsChanged->Invoke(); });
@@ -132,7 +137,7 @@ void GameController::OnLevelCompleted() {
         }
         confetti->SetActive(true);
     }
-    SetCurrentLevelNumber(CurrentLevelNumber() + 1);
+    SetCurrentLevelNumber(engine::SaturatingAdd(CurrentLevelNumber(), 1));
     Screens().HidePartButtons();
     Tween::DelayedCall(COMPLETE_PAGE_DELAY, Current().showCompletePage_);
 }
@@ -143,7 +148,7 @@ void GameController::OnLevelCompleteClosed() {
 }
 
 void GameController::SkipLevel() {
-    SetCurrentLevelNumber(CurrentLevelNumber() + 1);
+    SetCurrentLevelNumber(engine::SaturatingAdd(CurrentLevelNumber(), 1));
     Screens().HideGame(false);
     Screens().ShowMainMenu(false);
 }

@@ -57,6 +57,8 @@ public:
     static int Coins();
     /// Stores the balance and raises OnCoinsChanged, also when the value is unchanged.
     static void SetCoins(int value);
+    /// Pays `amount` into the balance, which stops at the largest int rather than wrapping round.
+    static void AddCoins(int amount);
 
     /// Resets, then lays out the level the current number maps to, labels it and asks for a banner.
     static void LoadLevel();

@@ -236,5 +236,34 @@ TEST_F(StoreControllerTest, AnUnreadableFileStartsAFreshStoreAndIsKeptAside) {
     EXPECT_TRUE(fs::exists(folder.Path() / "StoreData.dat.corrupt"));
 }
 
+TEST_F(StoreControllerTest, AStoredSelectionThePlayerDoesNotOwnIsReplacedWithOneWarning) {
+    struct Case {
+        const char* name;
+        StoreSaveData stored;
+        std::vector<std::int32_t> unlocked;
+        std::int32_t selected;
+    } cases[] = {
+        {"a skin the catalogue lacks", {{1, 3}, 77}, {1, 3}, 1},
+        {"a skin not unlocked", {{3, 1}, 2}, {3, 1}, 3},
+        {"the placeholder tile", {{2}, COMING_SOON_ID}, {2}, 2},
+        {"owned ids the catalogue lacks only", {{40, 41}, 40}, {40, 41, 1}, 1},
+    };
+    for (const Case& test : cases) {
+        {
+            engine::Context context;
+            engine::GetPaths().dataFolder = folder.Path();
+            Serializer::SerializeToPDP(test.stored, StoreController::SAVE_FILE_NAME, SerializeType::Binary, "");
+        }
+        Run run(folder.Path());
+        run.Start(Catalogue(4, {1}));
+        EXPECT_EQ(StoreController::SavedData().unlockedProductsIds, test.unlocked) << test.name;
+        EXPECT_EQ(StoreController::SelectedEnvironmentSkinId(), test.selected) << test.name;
+        EXPECT_EQ(run.log.Count(engine::LogLevel::Warning), 1) << test.name;
+        EXPECT_EQ(run.log.Count(engine::LogLevel::Warning, "StoreData.dat: selectedEnvironmentSkinId"), 1)
+            << test.name;
+        EXPECT_FALSE(run.log.Contains("is not found")) << test.name;
+    }
+}
+
 }  // namespace
 }  // namespace game
