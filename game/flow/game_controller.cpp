@@ -164,6 +164,14 @@ void GameController::ReturnToMainMenuPlay1() {
     Screens().ShowMainMenu(false);
 }
 
+void GameController::RetryLevel() {
+    LoadLevel();
+    // A quick retry comes while the in-game page still animates out from the crash, and a page shown
+    // meanwhile is still switched off by its pending hide: end that hide first.
+    Screens().HideGame(true);
+    Screens().ShowGame(false);
+}
+
 void GameController::OnPlayButtonPressed() {
     Screens().HideMainMenu(false);
     Tween::DelayedCall(Screens().MainMenuHiddenPageDelay(), Current().showGamePage_);

@@ -75,6 +75,9 @@ public:
     static void ReturnToMainMenu();
     /// Reset and back to the main menu, without an interstitial.
     static void ReturnToMainMenuPlay1();
+    /// The same level again at once, without the menu: reloaded (the tray puts the last launch's parts
+    /// back, so the launch button is there) and the in-game page shown.
+    static void RetryLevel();
     /// Hides the main menu, loads the level at once and shows the in-game page after the menu's hide delay.
     static void OnPlayButtonPressed();
     /// An interstitial, then ReturnToMainMenu (which asks for its own).

@@ -68,10 +68,44 @@ void SlotsController::InitSlots(const std::vector<RoverPartData>& partsData) {
     KillIfActive(lateOfferCase);
     isOpen_ = true;
     ++layoutCount_;
+    activeSnaps.clear();
+    levelParts_ = &partsData;
+    if (keptParts_ == levelParts_ && !kept_.empty()) {
+        // A retry: the rover comes back as it left, with no wait for the tray to fly in.
+        SpawnVisuals();
+        RestoreAssembly();
+        return;
+    }
     spawnCase = Tween::DelayedCall(SPAWN_DELAY, [self = engine::Ref<SlotsController>(this)] {
         if (self) self->SpawnVisuals();
     });
-    activeSnaps.clear();
+}
+
+void SlotsController::KeepAssembly() {
+    keptParts_ = levelParts_;
+    kept_.clear();
+    for (const auto& [snap, part] : activeSnaps) {
+        // Parts of one kind are interchangeable: each mounted one takes the first offered part of its kind
+        // not yet taken.
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            const bool taken = std::any_of(kept_.begin(), kept_.end(),
+                                           [i](const KeptPlacement& placement) { return placement.part == i; });
+            if (!taken && parts[i]->Part() == part->Data()) {
+                kept_.push_back({i, snap->Id()});
+                break;
+            }
+        }
+    }
+}
+
+void SlotsController::RestoreAssembly() {
+    const std::vector<SnapPoint*>& available = rover->AvailableSnapPoints();
+    for (const KeptPlacement& placement : kept_) {
+        const auto snap = std::find_if(available.begin(), available.end(),
+                                       [&placement](SnapPoint* point) { return point->Id() == placement.snapId; });
+        if (snap == available.end() || placement.part >= partVisuals.size()) continue;
+        PlacePart(*partVisuals[placement.part], **snap);
+    }
 }
 
 void SlotsController::SpawnVisuals() {
@@ -88,6 +122,7 @@ void SlotsController::SpawnVisuals() {
 }
 
 void SlotsController::HideSlots() {
+    KeepAssembly();
     KillIfActive(spawnCase);  // a launch before the spawn leaves the tray empty
     KillIfActive(lateOfferCase);
     isOpen_ = false;

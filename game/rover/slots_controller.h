@@ -5,6 +5,10 @@
 /// offered for the part in hand, remembers which snap point holds which part the player mounted, and
 /// asks for the launch button once every offered point holds one. The gestures come from UITouchHandler.
 ///
+/// What the player had mounted at the last launch is kept: when the same level's parts come to the tray
+/// again (a retry, a restart, a return from the menu) those parts go straight back onto their points, so
+/// one tap launches the same rover again. Another level's parts start from an empty rover.
+///
 /// References and hooks the scene assembly sets (the pieces they reach sit above the rover):
 /// - `slotsParent`, `slots`: the tray panel and its slot images, on the in-game page.
 /// - `mainCanvas`: the UI controller's main canvas; its size maps slot positions to the viewport.
@@ -92,9 +96,12 @@ public:
     bool IsPlayerMounted(const RoverPartBehavior& part) const;
 
     /// Resets the tray for a level: fixed parts are mounted at once, the others get slots and their tray
-    /// objects SPAWN_DELAY later. `partsData` must outlive the level (the database's records do).
+    /// objects SPAWN_DELAY later. `partsData` must outlive the level (the database's records do). When
+    /// they are the parts of the last launch, the tray objects come at once and the parts then mounted go
+    /// back onto their points.
     void InitSlots(const std::vector<RoverPartData>& partsData);
-    /// At the launch: every slot image, tray object and snap marker off; gestures end (IsOpen).
+    /// At the launch: what is mounted is kept for the next InitSlots of the same parts; every slot image,
+    /// tray object and snap marker goes off, and gestures end (IsOpen).
     void HideSlots();
     /// The player touched `pickable`: it grows in hand and the snap points its part may go to are offered.
     void GetFromSlot(engine::Object& pickable);
@@ -120,7 +127,15 @@ public:
     void DisactivateSnap(SnapPoint& snap);
 
 private:
+    /// One part of the last launch: its index in `parts` and the id of the point it was on.
+    struct KeptPlacement {
+        std::size_t part = 0;
+        int snapId = 0;
+    };
+
     void SpawnVisuals();
+    void KeepAssembly();
+    void RestoreAssembly();
     void OfferSnapsFor(const engine::Object& pickable);
     /// Ends every animation and delayed step running on `pickable`, and tracks it.
     void TrackTweenVisuals(engine::Object& pickable);
@@ -134,6 +149,9 @@ private:
     std::shared_ptr<TweenCase> lateOfferCase;
     bool isOpen_ = false;
     int layoutCount_ = 0;
+    const std::vector<RoverPartData>* levelParts_ = nullptr;
+    const std::vector<RoverPartData>* keptParts_ = nullptr;
+    std::vector<KeptPlacement> kept_;
 };
 
 }  // namespace game
