@@ -152,6 +152,9 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
         } else if (flag == "--input") {
             if (!hasValue) return fail("--input needs a file of timed pointer and key events");
             options.inputFile = value();
+        } else if (flag == "--trace-frames") {
+            if (!hasValue) return fail("--trace-frames needs a file name");
+            options.traceFramesFile = value();
         } else if (flag == "--screenshot") {
             if (!hasValue) return fail("--screenshot needs a file name");
             options.screenshotFile = value();
@@ -195,6 +198,7 @@ std::string UsageText() {
            "  --input FILE            play back the timed pointer and key events in FILE\n"
            "  --dump-state FILE       write the game's state as JSON when the run ends\n"
            "  --trace-progress        print the frame, coins, level and unlocked skins every frame\n"
+           "  --trace-frames FILE     write each frame's CPU and wall time in milliseconds to FILE\n"
            "  --screenshot FILE       save the last frame as PNG\n"
            "  --ui-gallery            show the UI toolkit's demonstration page instead of the game\n"
            "  --ads FILE              read the ads settings from FILE in the content folder\n"

@@ -32,6 +32,8 @@ struct Options {
     std::string adFailures;
     /// Print the player's progress on stdout every frame (app/progress_trace.h).
     bool traceProgress = false;
+    /// Write each frame's CPU and wall time to this file (app/frame_trace.h).
+    std::string traceFramesFile;
 
     // simulate and explore
     /// The level to play; absent: the solution file's (simulate), every level (explore).
