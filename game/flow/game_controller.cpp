@@ -117,6 +117,9 @@ void GameController::LoadLevel() {
 }
 
 void GameController::ResetLevel() {
+    // The run's pending steps end with it: a complete page due after the finish would otherwise come up
+    // over the menu and pay the reward of a level the player left.
+    Tween::KillTweensOf(Current().GetObject());
     LevelController::GetPoolsHandler()->ReturnEverythingToPool();
     LevelController::Rover()->ResetRover();
     CameraController::ResetLevel();
@@ -134,12 +137,13 @@ void GameController::OnLevelCompleted() {
     }
     SetCurrentLevelNumber(CurrentLevelNumber() + 1);
     Screens().HidePartButtons();
-    Tween::DelayedCall(COMPLETE_PAGE_DELAY, Current().showCompletePage_);
+    Tween::DelayedCall(COMPLETE_PAGE_DELAY, Current().showCompletePage_)->SetOwner(Current().GetObject());
 }
 
 void GameController::OnLevelCompleteClosed() {
     Screens().HideComplete(false);
-    Tween::DelayedCall(Screens().CompleteHideDuration(), Current().showMainMenu_);
+    Tween::DelayedCall(Screens().CompleteHideDuration(), Current().showMainMenu_)
+        ->SetOwner(Current().GetObject());
 }
 
 void GameController::SkipLevel() {
@@ -161,8 +165,9 @@ void GameController::ReturnToMainMenuPlay1() {
 
 void GameController::OnPlayButtonPressed() {
     Screens().HideMainMenu(false);
-    Tween::DelayedCall(Screens().MainMenuHiddenPageDelay(), Current().showGamePage_);
-    LoadLevel();
+    LoadLevel();  // first: the reset it makes would end the step below
+    Tween::DelayedCall(Screens().MainMenuHiddenPageDelay(), Current().showGamePage_)
+        ->SetOwner(Current().GetObject());
 }
 
 void GameController::ReplayCurrentLevel() {

@@ -9,6 +9,7 @@
 #include "game/core/audio/controller.h"
 #include "game/core/audio/vibration.h"
 #include "game/core/tween/transform.h"
+#include "game/core/tween/tween.h"
 #include "game/level/physics_helper.h"
 #include "game/rover/rover_part_behavior.h"
 #include "game/rover/snap_point.h"
@@ -219,6 +220,8 @@ void RoverBehavior::Crash() {
 }
 
 void RoverBehavior::ResetRover() {
+    // The finish glide among them, which would carry the next level's rover back to the old finish.
+    Tween::KillTweensOf(GetObject());
     isFinished = false;
     rigidbodyRef->SetSimulated(false);
     SetWheelsSimulated(false);

@@ -65,6 +65,9 @@ void SlotsController::InitSlots(const std::vector<RoverPartData>& partsData) {
     partVisuals.clear();
     for (std::size_t i = 0; i < slots.size(); ++i) slots[i]->GetObject().SetActive(i < parts.size());
     KillIfActive(spawnCase);
+    KillIfActive(lateOfferCase);
+    isOpen_ = true;
+    ++layoutCount_;
     spawnCase = Tween::DelayedCall(SPAWN_DELAY, [self = engine::Ref<SlotsController>(this)] {
         if (self) self->SpawnVisuals();
     });
@@ -86,8 +89,20 @@ void SlotsController::SpawnVisuals() {
 
 void SlotsController::HideSlots() {
     KillIfActive(spawnCase);  // a launch before the spawn leaves the tray empty
+    KillIfActive(lateOfferCase);
+    isOpen_ = false;
+    ++layoutCount_;
     for (const engine::Ref<engine::UIImage>& slot : slots) slot->GetObject().SetActive(false);
-    for (engine::Object* visuals : partVisuals) visuals->SetActive(false);
+    for (engine::Object* visuals : partVisuals) {
+        // A tapped-off part's tray object would fly home after the launch and offer its point again.
+        Tween::KillTweensOf(*visuals);
+        visuals->SetActive(false);
+    }
+    // The markers go with the tray, and a part hidden as the preview of a drag drives along.
+    for (SnapPoint* snap : rover->AvailableSnapPoints()) {
+        if (RoverPartBehavior* part = PartOn(*snap)) part->GetObject().SetActive(true);
+        snap->SetActive(false);
+    }
 }
 
 engine::Vec3 SlotsController::GetPositionInSlot(int slotId) const {
@@ -105,12 +120,15 @@ engine::Vec3 SlotsController::GetPositionInSlot(int slotId) const {
 }
 
 void SlotsController::TrackTweenVisuals(engine::Object& pickable) {
-    if (tweenVisuals.Get() == &pickable) {
-        KillIfActive(scaleCase);
-        KillIfActive(moveCase);
-        KillIfActive(rotationCase);
-    }
+    // Not only the tracked object's three: a tray object grabbed while it grew back at the finger would
+    // otherwise fly home out of the hand when the grow ends.
+    Tween::KillTweensOf(pickable);
     tweenVisuals = &pickable;
+}
+
+bool SlotsController::IsPlayerMounted(const RoverPartBehavior& part) const {
+    return std::any_of(activeSnaps.begin(), activeSnaps.end(),
+                       [&part](const auto& entry) { return entry.second == &part; });
 }
 
 void SlotsController::GetFromSlot(engine::Object& pickable) {
@@ -126,7 +144,8 @@ void SlotsController::SetUpAvailableSlots(engine::Object& pickable) {
         return;
     }
     // The tray objects of a fresh level are not all there yet: offer once they are.
-    Tween::DelayedCall(LATE_OFFER_DELAY, [self = engine::Ref<SlotsController>(this),
+    KillIfActive(lateOfferCase);
+    lateOfferCase = Tween::DelayedCall(LATE_OFFER_DELAY, [self = engine::Ref<SlotsController>(this),
                                           visuals = engine::Ref<engine::Object>(&pickable)] {
         if (self && visuals) self->OfferSnapsFor(*visuals);
     });
@@ -213,10 +232,9 @@ engine::Object& SlotsController::SwapToVisuals(RoverPartBehavior& pickablePart, 
 }
 
 void SlotsController::RemovePart(RoverPartBehavior& part, const engine::Vec2& presPosition) {
-    const auto mounted = std::find_if(activeSnaps.begin(), activeSnaps.end(),
-                                      [&part](const auto& entry) { return entry.second == &part; });
-    if (mounted != activeSnaps.end()) {
+    if (IsPlayerMounted(part)) {
         engine::Object& visuals = SwapToVisuals(part, false);
+        TrackTweenVisuals(visuals);
         engine::Transform& transform = visuals.GetTransform();
         const engine::Ray ray = MainCamera().ScreenPointToRay(engine::Vec3(presPosition, 0.0f));
         const engine::Vec3 position = RayPointAtDepthOffset(ray, TRAY_DEPTH_OFFSET);

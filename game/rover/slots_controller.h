@@ -74,7 +74,8 @@ public:
     std::shared_ptr<TweenCase> scaleCase;
     std::shared_ptr<TweenCase> moveCase;
     std::shared_ptr<TweenCase> rotationCase;
-    /// The tray object the last tray animation was started on; only its animations are tracked.
+    /// The tray object the last tray animation was started on. Starting one on any tray object first ends
+    /// everything that runs on that object.
     engine::Ref<engine::Object> tweenVisuals;
 
     engine::Ref<engine::Canvas> mainCanvas;
@@ -82,10 +83,18 @@ public:
     std::function<engine::Object*(const RoverPart&)> visualsSource;
     std::function<void()> showPlayButton;
 
+    /// Whether the tray takes gestures: from InitSlots to the launch (HideSlots).
+    bool IsOpen() const { return isOpen_; }
+    /// Counts the tray's lay-outs and launches: a gesture begun under one count is void under the next
+    /// (its tray object went back to the pool, or the rover drives).
+    int LayoutCount() const { return layoutCount_; }
+    /// Whether `part` is mounted on a snap point by the player (and so may be taken off again).
+    bool IsPlayerMounted(const RoverPartBehavior& part) const;
+
     /// Resets the tray for a level: fixed parts are mounted at once, the others get slots and their tray
     /// objects SPAWN_DELAY later. `partsData` must outlive the level (the database's records do).
     void InitSlots(const std::vector<RoverPartData>& partsData);
-    /// At the launch: every slot image and tray object off.
+    /// At the launch: every slot image, tray object and snap marker off; gestures end (IsOpen).
     void HideSlots();
     /// The player touched `pickable`: it grows in hand and the snap points its part may go to are offered.
     void GetFromSlot(engine::Object& pickable);
@@ -113,7 +122,7 @@ public:
 private:
     void SpawnVisuals();
     void OfferSnapsFor(const engine::Object& pickable);
-    /// Kills the running animations of `pickable` when it is the tracked object, and tracks it.
+    /// Ends every animation and delayed step running on `pickable`, and tracks it.
     void TrackTweenVisuals(engine::Object& pickable);
     int IndexOf(const engine::Object& pickable) const;
     RoverPartBehavior* PartOn(SnapPoint& snap) const;
@@ -121,6 +130,10 @@ private:
     // The spawn still to come; a second InitSlots before it runs replaces it, so one level never gets
     // the tray objects of two loads.
     std::shared_ptr<TweenCase> spawnCase;
+    // The offer for a part taken before the spawn, still to come; it belongs to the lay-out it was asked in.
+    std::shared_ptr<TweenCase> lateOfferCase;
+    bool isOpen_ = false;
+    int layoutCount_ = 0;
 };
 
 }  // namespace game

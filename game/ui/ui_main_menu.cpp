@@ -80,7 +80,8 @@ void UIMainMenu::HideImmediately() {
 }
 
 void UIMainMenu::ShowTapToPlay(bool immediately) {
-    Tween::DelayedCall(TAP_TO_PLAY_LOAD_DELAY, loadLevel_);
+    if (pendingLoad_ && pendingLoad_->isActive) pendingLoad_->Kill();
+    pendingLoad_ = Tween::DelayedCall(TAP_TO_PLAY_LOAD_DELAY, loadLevel_);
     StopPlayButton();
     playButton->SetInteractable(true);
     engine::Transform& button = playButtonRect->GetTransform();
@@ -128,7 +129,14 @@ void UIMainMenu::UpdateCashLabel() {
 }
 
 void UIMainMenu::TapToPlayButton() {
+    if (!isPageDisplayed) return;  // on its way out: the store was tapped first
     PlayButtonSound();
+    // Pressed before the level behind the menu was laid out again: lay it out now, so the late load does not
+    // reset the rover just launched.
+    if (pendingLoad_ && pendingLoad_->isActive) {
+        pendingLoad_->Kill();
+        GameController::LoadLevel();
+    }
     // Locked until the next presentation: a second tap while the button pops out would launch twice.
     playButton->SetInteractable(false);
     LevelController::LaunchVehicle();
@@ -137,6 +145,8 @@ void UIMainMenu::TapToPlayButton() {
 }
 
 void UIMainMenu::StoreButton() {
+    // On its way out (PLAY was tapped first): the store would open over the run.
+    if (!isPageDisplayed) return;
     UIController::HidePage(typeid(UIMainMenu));
     UILevelNumberText::Hide(false);
     playButton->SetInteractable(false);

@@ -105,6 +105,7 @@ void UIStore::ShowImmediately() {
 
 void UIStore::Hide() {
     if (!ClosePageAfter(PANEL_SHORT_SLIDE + PANEL_LONG_SLIDE)) return;
+    StopRoulette();  // a purchase the player did not stay to see is not made
     SlidePanel(startedStorePanelRectPositionY + PANEL_OVERSHOOT, PANEL_BOTTOM_OFFSET_Y, PANEL_SHORT_SLIDE,
                PANEL_LONG_SLIDE, [this] {
                    if (backgroundCanvas) backgroundCanvas->SetEnabled(false);
@@ -114,6 +115,7 @@ void UIStore::Hide() {
 
 void UIStore::HideImmediately() {
     if (!ClosePage()) return;
+    StopRoulette();
     if (panelCase_ && panelCase_->isActive) panelCase_->Kill();
     if (backgroundCanvas) backgroundCanvas->SetEnabled(false);
     if (productPreview) productPreview->HidePreviewMode(true);
@@ -359,7 +361,15 @@ void UIStore::StopRoulette() {
     if (rouletteRoutine_) StopRoutine(rouletteRoutine_);
     rouletteRoutine_ = 0;
     if (rouletteWaitCase_ && rouletteWaitCase_->isActive) rouletteWaitCase_->Kill();
-    highlightedTile_ = -1;
+    if (!isAnimationRunning) {
+        highlightedTile_ = -1;
+        return;
+    }
+    // The buttons the roulette locked come back, as at its end.
+    HighlightOnly(-1);
+    isAnimationRunning = false;
+    if (getCoinsButton) getCoinsButton->SetInteractable(true);
+    UpdateUnlockRandomButton(CanAfford(), !closedSkinsOnCurrentPageIndexes.empty());
 }
 
 engine::Routine UIStore::RandomUnlockAnimation() {

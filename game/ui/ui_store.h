@@ -178,7 +178,8 @@ private:
     StorePage* CurrentPage() const;
     /// Follows the ads port's rewarded-ad loading, once the game controller exists.
     void SubscribeToAds();
-    /// Ends a running roulette (its routine and its easing wait) without buying.
+    /// Ends a running roulette (its routine and its easing wait) without buying, and gives the panel's
+    /// buttons back. Hiding the page does it.
     void StopRoulette();
 
     std::map<StorePageName, std::vector<StoreProduct*>> productsByGroupDictionary;
