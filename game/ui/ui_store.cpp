@@ -7,7 +7,6 @@
 #include "engine/core/format_line.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
-#include "engine/input/input.h"
 #include "game/core/tween/ease.h"
 #include "game/core/pool/manager.h"
 #include "game/core/tween/tween.h"
@@ -63,17 +62,12 @@ void UIStore::OnEnable() {
     coinsToken_ = GameController::OnCoinsChanged->Subscribe([this] { OnCoinsAmountChanged(); });
     selectionToken_ = StoreController::OnProductSelected().Subscribe(
         [this](StoreProduct& product) { OnNewSkinSelected(product); });
-    keyToken_ = engine::GetInput().onKey.Subscribe([this](const engine::KeyEvent& event) {
-        if (event.key == engine::Key::F && event.down && !event.repeat && !event.cancelled)
-            OpenStoreButtonDev();
-    });
     SubscribeToAds();
 }
 
 void UIStore::OnDisable() {
     GameController::OnCoinsChanged->Unsubscribe(coinsToken_);
     StoreController::OnProductSelected().Unsubscribe(selectionToken_);
-    engine::GetInput().onKey.Unsubscribe(keyToken_);
     if (std::shared_ptr<GameAds> ads = adsPort_.lock()) ads->OnRewardedAdLoaded.Unsubscribe(adLoadedToken_);
     adsPort_.reset();
     StopRoulette();
@@ -306,10 +300,6 @@ void UIStore::CloseStoreButton() {
     Hide();
     PlayButtonSound();
     Tween::DelayedCall(HIDDED_PAGE_DELAY, [menu = mainMenuPageType] { UIController::ShowPage(menu); });
-}
-
-void UIStore::OpenStoreButtonDev() {
-    UIController::ShowPage(typeid(UIStore));
 }
 
 void UIStore::OnDrag(const engine::UiPointerEvent& event) {

@@ -14,7 +14,6 @@
 ///
 /// While enabled the page follows the coins (GameController::OnCoinsChanged), the selection
 /// (StoreController::OnProductSelected) and the loading of rewarded adverts (GameAds::OnRewardedAdLoaded).
-/// The F key shows the page from anywhere: a development shortcut for builds with a keyboard.
 
 #include <cstdint>
 #include <map>
@@ -27,7 +26,6 @@
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
 #include "engine/core/templates.h"
-#include "engine/input/input_event.h"
 #include "engine/ui/button.h"
 #include "engine/ui/pointer_handler.h"
 #include "engine/ui/rect_transform.h"
@@ -108,7 +106,6 @@ public:
     void GetCoinsForAdsButton();
     /// Hides the store and shows the main menu HIDDED_PAGE_DELAY later.
     void CloseStoreButton();
-    void OpenStoreButtonDev();
     void OnTabPressed(StoreProductType type);
 
     // Event handlers.
@@ -210,7 +207,6 @@ private:
     engine::Event<>::Token coinsToken_ = 0;
     engine::Event<StoreProduct&>::Token selectionToken_ = 0;
     engine::Event<>::Token adLoadedToken_ = 0;
-    engine::Event<const engine::KeyEvent&>::Token keyToken_ = 0;
 };
 
 }  // namespace game
