@@ -13,6 +13,7 @@
 #include "engine/core/context.h"
 #include "engine/input/input_script.h"
 #include "engine/platform/application.h"
+#include "engine/platform/system_browser.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/font.h"
 #include "game/ads/ads_settings_override.h"
@@ -113,6 +114,9 @@ int Play(const Options& options) {
         return 2;
     }
 
+    // Nobody looks at a headless run, so a link it opens starts no browser.
+    std::optional<engine::NoBrowser> noBrowser;
+    if (options.headless) noBrowser.emplace();
     engine::BackendOptions backend;
     backend.headless = options.headless;
     backend.width = options.width.value_or(0);

@@ -20,8 +20,9 @@ struct RunResult {
     std::string output;  // stdout and stderr together
 };
 
-RunResult RunGame(const std::string& arguments) {
-    const std::string command = std::string(CR_GAME_BINARY) + " " + arguments + " 2>&1";
+/// `environment` goes before the command, as "NAME=value ".
+RunResult RunGame(const std::string& arguments, const std::string& environment = "") {
+    const std::string command = environment + std::string(CR_GAME_BINARY) + " " + arguments + " 2>&1";
     RunResult result;
     FILE* pipe = ::popen(command.c_str(), "r");
     if (!pipe) return result;
@@ -86,6 +87,23 @@ TEST(GameRun, TheFrameTraceHasALineForEveryFrameAndAnUnwritableFileStopsTheRun) 
                                       (folder.Path() / "no-such-folder" / "frames.txt").string() + data);
     EXPECT_EQ(refused.exitCode, 2);
     EXPECT_NE(refused.output.find("--trace-frames: cannot write"), std::string::npos) << refused.output;
+}
+
+TEST(GameRun, AHeadlessRunThatOpensALinkStartsNoBrowser) {
+    // A stand-in xdg-open first on the path leaves a mark when it is started.
+    testing_support::TempFolder folder;
+    const std::filesystem::path mark = folder.Path() / "browser-started";
+    std::ofstream(folder.Path() / "xdg-open") << "#!/bin/sh\ntouch '" << mark.string() << "'\n";
+    std::filesystem::permissions(folder.Path() / "xdg-open", std::filesystem::perms::owner_all);
+    const std::string script = std::string(CR_SOURCE_DIR) + "/tests/monkey/scripts/headless-privacy-link.txt";
+    const RunResult run = RunGame("--headless --frames 300 --data-dir " + (folder.Path() / "data").string() + CONTENT +
+                                  " --input " + script + " --dump-state " + (folder.Path() / "s.json").string(),
+                                  "PATH=" + folder.Path().string() + ":\"$PATH\" ");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_FALSE(std::filesystem::exists(mark)) << run.output;
+    EXPECT_NE(run.output.find("[Browser]: a headless run opens no browser: https://"), std::string::npos)
+        << run.output;
+    EXPECT_EQ(ReadJson(folder.Path() / "s.json")["preferences"]["GDPR_STATE"], 1) << "then consent was given";
 }
 
 // The game scene as a returning player sees it (the consent panel answered): the lit room with level 1's
