@@ -1,6 +1,8 @@
 add_library(engine STATIC
   core/context.cpp
   core/curve.cpp
+  core/data_files.cpp
+  core/file_read.cpp
   core/frame_loop.cpp
   core/log.cpp
   core/math.cpp

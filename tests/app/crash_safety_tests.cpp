@@ -233,7 +233,7 @@ TEST_F(CrashSafety, AKillAtAnyMomentLosesNoCreditLeavesEveryFileWholeAndTheNextS
                 count, temporaryLeft);
 }
 
-TEST_F(CrashSafety, TheTemporaryFilesOfAnInterruptedWriteAreNeverReadAndTheNextWriteReplacesThem) {
+TEST_F(CrashSafety, TheTemporaryFilesOfAnInterruptedWriteAreNeverReadAndTheNextStartRemovesThem) {
     testing_support::TempFolder folder;
     const fs::path data = folder.Path() / "data";
     fs::copy(suite_->folder.Path() / "data", data);
@@ -257,21 +257,40 @@ TEST_F(CrashSafety, TheTemporaryFilesOfAnInterruptedWriteAreNeverReadAndTheNextW
     EXPECT_EQ(next.state["coins"], before.coins);
     EXPECT_EQ(next.state["level"], before.level);
     EXPECT_EQ(next.state["store"]["unlockedProductsIds"], before.unlocked);
-    // The store is written as the game closes: its half file went with that write.
     EXPECT_FALSE(fs::exists(data / (std::string(StoreController::SAVE_FILE_NAME) + ".tmp")));
+    EXPECT_FALSE(fs::exists(data / "preferences.json.tmp"));
     const Saved after = ReadDataFolder(data);
     EXPECT_TRUE(after.problems.empty()) << after.problems.front();
+    EXPECT_FALSE(after.temporaryLeft);
     EXPECT_EQ(after.unlocked, before.unlocked);
+}
 
-    // The preferences' next write goes through the same temporary name.
-    {
-        engine::Context context;
-        context.preferences.Open(data);
-        context.preferences.SetInt("settings_Coins", before.coins + 1);
-        context.preferences.Flush();
+// Links planted at every name the game writes besides its files (the temporary names of this build and
+// older ones, the kept-aside names) and at the files themselves, pointing at a file outside the folder:
+// the whole session plays, its progress is saved, and the file outside is never written.
+TEST_F(CrashSafety, ASessionOverPlantedLinksWritesNothingOutsideItsDataFolder) {
+    testing_support::TempFolder folder;
+    const fs::path data = folder.Path() / "data";
+    fs::create_directories(data);
+    const fs::path victim = folder.Path() / "victim.txt";
+    const std::string victimText = "not the game's\n";
+    std::ofstream(victim) << victimText;
+    const std::string files[] = {engine::Preferences::FILE_NAME, StoreController::SAVE_FILE_NAME};
+    for (const std::string& file : files) {
+        for (const char* suffix : {"", ".tmp", ".corrupt", ".corrupt-1", ".unreadable-1"})
+            fs::create_symlink(victim, data / (file + suffix));
     }
-    EXPECT_FALSE(fs::exists(data / "preferences.json.tmp"));
-    EXPECT_EQ(ReadDataFolder(data).coins, before.coins + 1);
+    const SessionRun run = RunSession(suite_->session, suite_->script, folder.Path(), std::nullopt);
+    ASSERT_EQ(run.exitCode, 0);
+    std::ifstream in(victim);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), victimText);
+    for (const std::string& file : files)
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(data / file))) << file << ": the link is replaced";
+    const NextStart next = StartAgain(data, folder.Path());
+    ASSERT_FALSE(next.state.is_discarded());
+    EXPECT_EQ(next.state["coins"], run.trace.back().coins);
+    EXPECT_EQ(next.state["level"], run.trace.back().level);
+    EXPECT_EQ(next.state["store"]["unlockedProductsIds"], run.trace.back().unlocked);
 }
 
 }  // namespace

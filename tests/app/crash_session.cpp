@@ -172,8 +172,8 @@ Saved ReadDataFolder(const fs::path& data) {
     for (const fs::directory_entry& entry : fs::directory_iterator(data, ec)) {
         const std::string name = entry.path().filename().string();
         if (name == engine::Preferences::FILE_NAME || name == StoreController::SAVE_FILE_NAME) continue;
-        if (name == std::string(engine::Preferences::FILE_NAME) + ".tmp" ||
-            name == std::string(StoreController::SAVE_FILE_NAME) + ".tmp") {
+        if (name.starts_with(std::string(engine::Preferences::FILE_NAME) + ".tmp-") ||
+            name.starts_with(std::string(StoreController::SAVE_FILE_NAME) + ".tmp-")) {
             saved.temporaryLeft = true;
         } else {
             saved.problems.push_back("a file the game does not write: " + name);
