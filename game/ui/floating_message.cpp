@@ -43,12 +43,21 @@ private:
 
 void FloatingMessage::Init() {
     floatingMessage = this;
+    if (savingToken_ == 0) {
+        savingToken_ = engine::GetDataFiles().OnSavingChanged().Subscribe([](bool saving) {
+            ShowMessage(saving ? SAVED_AGAIN_MESSAGE : SAVE_FAILED_MESSAGE, SAVE_MESSAGE_TIME_FACTOR);
+        });
+    }
     engine::Text* text = floatingText.Get();
     if (!text) return;
     text->raycastTarget = true;
     text->GetObject().AddComponent<ClickTrigger>([panel = engine::Ref<FloatingMessage>(this)] {
         if (panel) panel->OnPanelClick();
     });
+}
+
+void FloatingMessage::OnDestroy() {
+    if (savingToken_ != 0) engine::GetDataFiles().OnSavingChanged().Unsubscribe(savingToken_);
 }
 
 FloatingMessage* FloatingMessage::Published() {
