@@ -18,6 +18,7 @@
 #include "engine/core/context.h"
 #include "game/store/store_controller.h"
 #include "tests/app/crash_session.h"
+#include "tests/app/game_process.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -291,6 +292,41 @@ TEST_F(CrashSafety, ASessionOverPlantedLinksWritesNothingOutsideItsDataFolder) {
     EXPECT_EQ(next.state["coins"], run.trace.back().coins);
     EXPECT_EQ(next.state["level"], run.trace.back().level);
     EXPECT_EQ(next.state["store"]["unlockedProductsIds"], run.trace.back().unlocked);
+}
+
+// Two games on one folder: the second, which earned nothing, used to overwrite the first's progress as it
+// closed. Now it says the folder is taken and ends at once, and the first saves all it made.
+TEST_F(CrashSafety, ASecondGameOnABusyDataFolderSaysSoAndLeavesTheFirstsProgressAlone) {
+    testing_support::TempFolder folder;
+    const fs::path data = folder.Path() / "data";
+    std::vector<std::string> arguments = GameArguments(data, std::to_string(suite_->session.frames));
+    arguments.insert(arguments.end(), {"--input", suite_->script.string(), "--trace-progress"});
+    testing_support::GameProcess first(CR_GAME_BINARY, arguments, folder.Path() / "first.txt");
+    std::vector<Progress> trace;
+    std::string line;
+    while (trace.empty() && first.ReadLine(line)) {
+        if (const std::optional<Progress> progress = ParseProgress(line)) trace.push_back(*progress);
+    }
+    ASSERT_FALSE(trace.empty()) << "the first game plays";
+
+    testing_support::GameProcess second(CR_GAME_BINARY, GameArguments(data, "600"), folder.Path() / "second.txt");
+    EXPECT_EQ(second.Wait(), 2);
+    std::ifstream errors(folder.Path() / "second.txt");
+    const std::string said((std::istreambuf_iterator<char>(errors)), std::istreambuf_iterator<char>());
+    EXPECT_NE(said.find("the data folder " + data.string() + " is in use"), std::string::npos) << said;
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+
+    while (first.ReadLine(line)) {
+        if (const std::optional<Progress> progress = ParseProgress(line)) trace.push_back(*progress);
+    }
+    ASSERT_EQ(first.Wait(), 0);
+    const Saved saved = ReadDataFolder(data);
+    EXPECT_TRUE(saved.problems.empty()) << saved.problems.front();
+    EXPECT_EQ(saved.coins, trace.back().coins);
+    EXPECT_EQ(saved.level, trace.back().level);
+    EXPECT_EQ(saved.unlocked, trace.back().unlocked);
+    // Once the first has ended, the folder is free again.
+    EXPECT_TRUE(StartAgain(data, folder.Path()).complaints.empty());
 }
 
 }  // namespace

@@ -4,9 +4,13 @@
 #include "engine/core/data_files.h"
 
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cstdlib>
 #include <fstream>
+#include <optional>
 
 #include "engine/core/context.h"
 #include "tests/support/temp_folder.h"
@@ -202,6 +206,39 @@ TEST_F(DataFilesTest, TheEndOfTheRunWritesWhatFailed) {
         fs::rename(data / "kept", Prefs());
     }
     EXPECT_EQ(StartAndSave(0), 5163);
+}
+
+// With HOME unset the data folder was ./data wherever the game was started, and a relative XDG_DATA_HOME
+// was taken relative to it too.
+TEST(DataFolder, IsTheAbsoluteXdgFolderElseTheHomeFolderFromTheEnvironmentOrTheUserDatabase) {
+    const passwd* user = ::getpwuid(::getuid());
+    ASSERT_NE(user, nullptr);
+    const fs::path userHome = user->pw_dir;
+    const struct {
+        const char* xdg;
+        const char* home;
+        fs::path folder;
+    } cases[] = {
+        {"/x/share", "/h", "/x/share/cardboard-rover"},
+        {"relative/share", "/h", "/h/.local/share/cardboard-rover"},
+        {"", "/h", "/h/.local/share/cardboard-rover"},
+        {nullptr, nullptr, userHome / ".local/share/cardboard-rover"},
+        {"relative", "also-relative", userHome / ".local/share/cardboard-rover"},
+    };
+    const auto set = [](const char* name, const char* value) {
+        if (value) ::setenv(name, value, 1);
+        else ::unsetenv(name);
+    };
+    const auto saved = [](const char* name) { return std::getenv(name) ? std::optional<std::string>(std::getenv(name)) : std::nullopt; };
+    const std::optional<std::string> xdg = saved("XDG_DATA_HOME"), home = saved("HOME");
+    for (const auto& test : cases) {
+        set("XDG_DATA_HOME", test.xdg);
+        set("HOME", test.home);
+        EXPECT_EQ(engine::Paths::DefaultDataFolder(), test.folder)
+            << (test.xdg ? test.xdg : "(unset)") << ", " << (test.home ? test.home : "(unset)");
+    }
+    set("XDG_DATA_HOME", xdg ? xdg->c_str() : nullptr);
+    set("HOME", home ? home->c_str() : nullptr);
 }
 
 }  // namespace

@@ -111,8 +111,10 @@ const std::string& Serializer::PersistentDataPath() {
     std::string& path = persistentDataPath.Get();
     if (path.empty()) {
         const std::filesystem::path& folder = engine::GetPaths().dataFolder;
-        // An unset folder must not become "/" (the file system's root).
-        path = (folder.empty() ? engine::Paths::DefaultDataFolder() : folder).string() + "/";
+        // An unset folder must not become "/" (the file system's root). The game always sets one; only code
+        // run without it (a tool, a test) falls back to the player's folder, or a "data" folder here.
+        std::filesystem::path chosen = folder.empty() ? engine::Paths::DefaultDataFolder() : folder;
+        path = (chosen.empty() ? std::filesystem::path("data") : chosen).string() + "/";
     }
     return path;
 }
