@@ -32,6 +32,11 @@ bool ParseSize(const std::string& text, int& width, int& height) {
     return true;
 }
 
+/// An empty value would silently mean the default (the player's real data folder, say), not what was typed.
+std::string EmptyPath(const char* flag) {
+    return std::string(flag) + ": the path is empty";
+}
+
 }  // namespace
 
 ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
@@ -66,6 +71,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
         if (flag == "--content") {
             if (!hasValue) return fail("--content needs a folder");
             options.contentDir = value();
+            if (options.contentDir.empty()) return fail(EmptyPath("--content"));
             continue;
         }
         if (options.command == Command::CheckContent) {
@@ -103,6 +109,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
             } else if (flag == "--solution") {
                 if (!hasValue) return fail("--solution needs a file");
                 options.solutionFile = value();
+                if (options.solutionFile.empty()) return fail(EmptyPath("--solution"));
             } else if (flag == "--parts") {
                 if (!hasValue) return fail("--parts needs PART@SNAP pairs, for example wheel@0,wheel@1");
                 options.partsList = value();
@@ -129,6 +136,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
         } else if (flag == "--data-dir") {
             if (!hasValue) return fail("--data-dir needs a folder");
             options.dataDir = value();
+            if (options.dataDir.empty()) return fail(EmptyPath("--data-dir"));
         } else if (flag == "--size") {
             if (!hasValue) return fail("--size needs WIDTHxHEIGHT in pixels, for example 1080x1920");
             const std::string& text = value();
@@ -143,21 +151,26 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
                 return fail("--ads needs a settings file in the content folder, e.g. ads-admob.json");
             }
             options.adsFile = value();
+            if (options.adsFile.empty()) return fail(EmptyPath("--ads"));
         } else if (flag == "--ad-failures") {
             if (!hasValue) return fail("--ad-failures needs KIND=SCRIPT pairs, for example interstitial=xxo");
             options.adFailures = value();
         } else if (flag == "--dump-state") {
             if (!hasValue) return fail("--dump-state needs a file name");
             options.dumpStateFile = value();
+            if (options.dumpStateFile.empty()) return fail(EmptyPath("--dump-state"));
         } else if (flag == "--input") {
             if (!hasValue) return fail("--input needs a file of timed pointer and key events");
             options.inputFile = value();
+            if (options.inputFile.empty()) return fail(EmptyPath("--input"));
         } else if (flag == "--trace-frames") {
             if (!hasValue) return fail("--trace-frames needs a file name");
             options.traceFramesFile = value();
+            if (options.traceFramesFile.empty()) return fail(EmptyPath("--trace-frames"));
         } else if (flag == "--screenshot") {
             if (!hasValue) return fail("--screenshot needs a file name");
             options.screenshotFile = value();
+            if (options.screenshotFile.empty()) return fail(EmptyPath("--screenshot"));
         } else {
             return fail("unknown argument '" + flag + "' (see --help)");
         }

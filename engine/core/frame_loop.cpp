@@ -38,6 +38,7 @@ void FrameLoop::RunFrame(float realSeconds) {
     world.EndFrame();
     context.scenes.ProcessPendingLoad();
     context.preferences.Flush();
+    context.dataFiles.RetryFailed(false);
 }
 
 }  // namespace engine
