@@ -12,6 +12,7 @@
 #include "engine/core/context.h"
 #include "engine/input/input_script.h"
 #include "engine/platform/application.h"
+#include "engine/platform/system_browser.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/font.h"
 #include "game/ads/ads_settings_override.h"
@@ -129,6 +130,13 @@ int Play(const Options& options) {
         context.loop.SetRenderer(&*renderer);
     }
     if (!options.headless) engine::GetAudio().OpenDevice();
+    // A headless run has nobody to read a page: a tapped link is logged, and no browser starts.
+    if (options.headless) {
+        engine::SystemBrowser::SetLauncher([](const std::string& url) {
+            engine::GetLog().Info("[Browser]: a headless run opens no browser: " + url);
+            return false;
+        });
+    }
     if (options.traceProgress) StartProgressTrace();
     context.scenes.LoadNow(options.uiGallery ? game::UI_GALLERY_SCENE_NAME : game::FIRST_SCENE_NAME);
 

@@ -3,7 +3,7 @@
 /// directly (posix_spawnp, no shell), so nothing in the address can become a command.
 ///
 /// Only http and https addresses are opened; anything else is refused with one warning in the log. Tests
-/// (and headless runs, which must not start a browser) replace the launcher with SetLauncher.
+/// and the binary's headless runs, which must not start a browser, replace the launcher with SetLauncher.
 
 #include <functional>
 #include <string>
