@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "game/level/level_content.h"
 #include "game/level/level_records_reader.h"
 
 namespace game {
@@ -106,7 +107,12 @@ PropSave ReadPropSave(const ContentNode& node, const LevelCatalogue& catalogue) 
 
 CardboardSave ReadCardboard(const ContentNode& node) {
     CardboardSave track;
-    for (const ContentNode& point : node.Array("points", 2)) {
+    const std::vector<ContentNode> points = node.Array("points", 2);
+    if (points.size() > MOST_TRACK_POINTS) {
+        node.Field("points").Error(std::to_string(points.size()) + " points, more than the " +
+                                   std::to_string(MOST_TRACK_POINTS) + " a track may have");
+    }
+    for (const ContentNode& point : points) {
         GroundPoint ground;
         ground.position = point.GetVec3("position");
         ground.leftKey = point.Vec3Or("leftKey", engine::Vec3(0.0f));
