@@ -1,5 +1,7 @@
 #include "app/command_line.h"
 
+#include "game/ads/ads_settings_override.h"
+
 #include <charconv>
 #include <functional>
 #include <map>
@@ -128,6 +130,10 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
                 return fail("--ads needs a settings file in the content folder, e.g. ads-admob.json");
             }
             options.adsFile = value();
+            if (!game::IsAdsSettingsFileName(options.adsFile)) {
+                return fail("--ads: '" + options.adsFile +
+                            "' is not an ads settings file: use ads.json or ads-NAME.json of the content folder");
+            }
         } else if (flag == "--ad-failures") {
             if (!hasValue) return fail("--ad-failures needs KIND=SCRIPT pairs, for example interstitial=xxo");
             options.adFailures = value();

@@ -24,7 +24,7 @@ std::shared_ptr<const RoverPart> FindPart(const ContentNode& node, const LevelCa
     if (!node.Exists() || name.empty()) return nullptr;
     const auto found = catalogue.parts.find(name);
     if (found == catalogue.parts.end()) {
-        node.Error("no rover part named " + Quoted(name));
+        if (!catalogue.partsIncomplete) node.Error("no rover part named " + Quoted(name));
         return nullptr;
     }
     return found->second;
@@ -39,9 +39,10 @@ public:
     int Read(const ContentNode& node) const {
         const int slot = node.AsInt({.min = 0});
         if (node.Exists() && !Exists(slot)) {
-            node.Error("snap point " + std::to_string(slot) + " does not exist on body " +
-                       Quoted(body_->name) + ", whose snap points are 0 to " +
-                       std::to_string(body_->snapPoints.size() - 1));
+            node.Error("snap point " + std::to_string(slot) + " does not exist on body " + Quoted(body_->name) +
+                       (body_->snapPoints.empty() ? ", which has none"
+                                                  : ", whose snap points are 0 to " +
+                                                        std::to_string(body_->snapPoints.size() - 1)));
         }
         return slot;
     }
@@ -96,7 +97,7 @@ PropSave ReadPropSave(const ContentNode& node, const LevelCatalogue& catalogue) 
     const ContentNode kindNode = node.Field("prop");
     if (const std::optional<Item> kind = ReadItem(kindNode)) {
         save.prop = *kind;
-        if (!catalogue.propKinds.contains(*kind)) {
+        if (!catalogue.propKinds.contains(*kind) && !catalogue.propKindsIncomplete) {
             kindNode.Error("the database has no prop entry for the kind " + Quoted(ItemName(*kind)));
         }
     }

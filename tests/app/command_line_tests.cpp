@@ -52,6 +52,8 @@ TEST(CommandLine, RefusesBadInputWithOneMessageNamingTheArgument) {
         {{"--size", "1080x8193"}, "each side at most 8192 pixels"},
         {{"--size", "10x"}, "'10x'"},
         {{"--headless"}, "--headless needs --frames"},
+        {{"--ads", "levels/level-01.json"}, "'levels/level-01.json' is not an ads settings file"},
+        {{"--ads", "my-ads.json"}, "use ads.json or ads-NAME.json"},
         {{"--dump-state"}, "--dump-state needs"},
     };
     for (const auto& c : cases) {
