@@ -13,6 +13,9 @@ namespace app {
 
 namespace {
 
+/// Past this, a run of every level takes hours: more than anyone asks of a sampling.
+constexpr int MOST_SAMPLES = 1000000;
+
 template <typename Number>
 std::optional<Number> ParseNumber(const std::string& text) {
     Number value{};
@@ -46,6 +49,9 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
         i = 1;
     } else if (!arguments.empty() && arguments[0] == "simulate") {
         options.command = Command::Simulate;
+        i = 1;
+    } else if (!arguments.empty() && arguments[0] == "explore") {
+        options.command = Command::Explore;
         i = 1;
     }
     const auto fail = [](std::string message) { return ParseResult{std::nullopt, std::move(message)}; };
@@ -85,6 +91,22 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
                 const std::string& text = value();
                 options.level = ParseNumber<int>(text);
                 if (!options.level || *options.level < 1) return fail("--level: '" + text + "' is not a level number (1 or more)");
+            } else if (options.command == Command::Explore) {
+                if (flag == "--json") {
+                    options.json = true;
+                } else if (flag == "--samples") {
+                    if (!hasValue) return fail("--samples needs a number of attempts");
+                    const std::string& text = value();
+                    const auto samples = ParseNumber<int>(text);
+                    if (!samples || *samples < 1 || *samples > MOST_SAMPLES) {
+                        return fail("--samples: '" + text + "' is not a whole number from 1 to " +
+                                    std::to_string(MOST_SAMPLES));
+                    }
+                    options.samples = *samples;
+                } else {
+                    return fail("explore takes --level N, --samples K, --seed S, --json and --content DIR, not '" +
+                                flag + "'");
+                }
             } else if (flag == "--solution") {
                 if (!hasValue) return fail("--solution needs a file");
                 options.solutionFile = value();
@@ -143,6 +165,9 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
         } else if (flag == "--input") {
             if (!hasValue) return fail("--input needs a file of timed pointer and key events");
             options.inputFile = value();
+        } else if (flag == "--trace-frames") {
+            if (!hasValue) return fail("--trace-frames needs a file name");
+            options.traceFramesFile = value();
         } else if (flag == "--screenshot") {
             if (!hasValue) return fail("--screenshot needs a file name");
             options.screenshotFile = value();
@@ -172,6 +197,9 @@ std::string UsageText() {
            "  cardboard-rover simulate --level N (--solution FILE | --parts SPEC) [--json] [--seed N] [--content DIR]\n"
            "                                            play a level headless with recorded parts and button presses\n"
            "                                            (exit 0 finished, 1 crashed or timed out, 2 bad input)\n"
+           "  cardboard-rover explore [--level N] [--samples K] [--seed S] [--json] [--content DIR]\n"
+           "                                            play random legal builds and button timings of a level (or\n"
+           "                                            of every level) headless and print how many finish\n"
            "\n"
            "options:\n"
            "  --headless --frames N   run N frames without a window or sound device\n"
@@ -183,6 +211,7 @@ std::string UsageText() {
            "  --input FILE            play back the timed pointer and key events in FILE\n"
            "  --dump-state FILE       write the game's state as JSON when the run ends\n"
            "  --trace-progress        print the frame, coins, level and unlocked skins every frame\n"
+           "  --trace-frames FILE     write each frame's CPU and wall time in milliseconds to FILE\n"
            "  --screenshot FILE       save the last frame as PNG\n"
            "  --ui-gallery            show the UI toolkit's demonstration page instead of the game\n"
            "  --ads FILE              read the ads settings from FILE in the content folder\n"

@@ -6,6 +6,7 @@
 #include <iterator>
 #include <optional>
 
+#include "app/frame_trace.h"
 #include "app/progress_trace.h"
 #include "app/state_dump.h"
 #include "engine/audio/audio_device.h"
@@ -118,8 +119,17 @@ int Play(const Options& options) {
     backend.width = options.width.value_or(0);
     backend.height = options.height.value_or(0);
     backend.screenshot = options.screenshotFile;
+    std::optional<FrameTrace> frameTrace;
+    if (!options.traceFramesFile.empty()) {
+        frameTrace.emplace(options.traceFramesFile);
+        if (!frameTrace->Error().empty()) {
+            std::fprintf(stderr, "cardboard-rover: --trace-frames: %s\n", frameTrace->Error().c_str());
+            return 2;
+        }
+    }
     engine::Application application(context, backend);
     application.Play(std::move(scripted));
+    if (frameTrace) application.ObserveFrames([&](const engine::FrameTiming& timing) { frameTrace->Write(timing); });
     // Open before start-up, which reads the display's refresh rate and size.
     if (!application.Open()) return 2;
     // Made after the application so it goes first, while the GL context still exists. Headless runs draw

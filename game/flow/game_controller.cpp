@@ -10,6 +10,7 @@
 #include "game/flow/level_controller.h"
 #include "game/look/walls_behaviour.h"
 #include "game/rover/rover_behavior.h"
+#include "game/store/store_controller.h"
 #include "game/view/camera_controller.h"
 
 namespace game {
@@ -91,6 +92,7 @@ void GameController::AddCoins(int amount) {
 
 void GameController::OnCreate() {
     instance = this;
+    storeCoinsToken_ = StoreController::OnCoinsChanged().Subscribe([] { OnCoinsChanged->Invoke(); });
     showCompletePage_ = [] {
         OfferInterstitial();
         Screens().HideGame(false);
@@ -106,6 +108,7 @@ void GameController::OnStart() {
 }
 
 void GameController::OnDestroy() {
+    StoreController::OnCoinsChanged().Unsubscribe(storeCoinsToken_);
     if (instance.Get() == this) instance = nullptr;
 }
 
@@ -159,6 +162,14 @@ void GameController::ReturnToMainMenuPlay1() {
     ResetLevel();
     Screens().HideGame(false);
     Screens().ShowMainMenu(false);
+}
+
+void GameController::RetryLevel() {
+    LoadLevel();
+    // A quick retry comes while the in-game page still animates out from the crash, and a page shown
+    // meanwhile is still switched off by its pending hide: end that hide first.
+    Screens().HideGame(true);
+    Screens().ShowGame(false);
 }
 
 void GameController::OnPlayButtonPressed() {

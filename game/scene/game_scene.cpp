@@ -58,6 +58,14 @@ GroundRenderer::Settings ReadCardboardSettings(const engine::ContentNode& node) 
     return settings;
 }
 
+StallSettings ReadStallSettings(const engine::ContentNode& node) {
+    StallSettings stall;
+    stall.seconds = node.Float("seconds", {0.1, 60});
+    stall.restSpeed = node.Float("restSpeed", {0, 10});
+    stall.roofTilt = node.Float("roofTilt", {90, 180});
+    return stall;
+}
+
 }  // namespace
 
 GameContent& CurrentGameContent() { return gameContent.Get(); }
@@ -92,6 +100,7 @@ std::vector<std::string> RegisterGameScene(const std::filesystem::path& contentF
     engine::ContentFile sceneFile = engine::ContentFile::Load(contentFolder / GAME_SCENE_FILE);
     content.cardboard = ReadCardboardSettings(sceneFile.Root().Field("cardboard"));
     content.levelCompleteReward = sceneFile.Root().Int("levelCompleteReward", {0, 1000000});
+    content.stall = ReadStallSettings(sceneFile.Root().Field("stall"));
     const PropTuning propTuning = ReadPropTuning(sceneFile.Root().Field("props"));
     // The pools name templates, so the models are registered first; they need the levels and the store.
     // Without them the pools' names cannot be checked, and the levels' or the store's lines say why.

@@ -16,6 +16,7 @@ struct State {
     bool isInitialized = false;
     StoreSaveData savedData;
     engine::Event<StoreProduct&> onProductSelected;
+    engine::Event<> onCoinsChanged;
 };
 
 const engine::ContextStatic<State> state;
@@ -66,12 +67,17 @@ void StoreController::SetSelectedProductSkinID(StoreProductType type, std::int32
 }
 
 StoreProduct* StoreController::GetProduct(std::int32_t id) {
+    if (StoreProduct* product = FindProduct(id)) return product;
     const auto& products = Database().Products();
-    for (const auto& product : products) {
+    return products.empty() ? nullptr : products.front().get();
+}
+
+StoreProduct* StoreController::FindProduct(std::int32_t id) {
+    for (const auto& product : Database().Products()) {
         if (product->id == id) return product.get();
     }
     engine::GetLog().Error("Product with id: " + std::to_string(id) + " is not found.");
-    return products.empty() ? nullptr : products.front().get();
+    return nullptr;
 }
 
 StoreProduct* StoreController::GetSelectedProduct(StoreProductType type) {
@@ -81,6 +87,7 @@ StoreProduct* StoreController::GetSelectedProduct(StoreProductType type) {
 bool StoreController::TryToBuyProduct(StoreProduct& product) {
     if (!product.CanBeUnlocked()) return false;
     product.Unlock();
+    state->onCoinsChanged.Invoke();
     std::vector<std::int32_t>& ids = state->savedData.unlockedProductsIds;
     if (std::find(ids.begin(), ids.end(), product.id) == ids.end()) ids.push_back(product.id);
     TryToSelectProduct(product.id);
@@ -89,7 +96,7 @@ bool StoreController::TryToBuyProduct(StoreProduct& product) {
 }
 
 bool StoreController::TryToBuyProduct(std::int32_t id) {
-    StoreProduct* product = GetProduct(id);
+    StoreProduct* product = FindProduct(id);
     return product && TryToBuyProduct(*product);
 }
 
@@ -132,6 +139,9 @@ StoreProduct* StoreController::GetRandomLockedProduct() {
 
 engine::Event<StoreProduct&>& StoreController::OnProductSelected() {
     return state->onProductSelected;
+}
+engine::Event<>& StoreController::OnCoinsChanged() {
+    return state->onCoinsChanged;
 }
 const StoreSaveData& StoreController::SavedData() {
     return state->savedData;

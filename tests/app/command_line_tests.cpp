@@ -10,7 +10,7 @@ using app::ParseCommandLine;
 TEST(CommandLine, ReadsEveryOptionOfAHeadlessRun) {
     const auto result = ParseCommandLine({"--headless", "--frames", "300", "--data-dir", "/tmp/d", "--content", "c",
                                           "--seed", "42", "--size", "720x1280", "--dump-state", "s.json",
-                                          "--screenshot", "shot.png"});
+                                          "--screenshot", "shot.png", "--trace-frames", "frames.txt"});
     ASSERT_TRUE(result.options) << result.error;
     const app::Options& options = *result.options;
     EXPECT_EQ(options.command, Command::Play);
@@ -23,6 +23,7 @@ TEST(CommandLine, ReadsEveryOptionOfAHeadlessRun) {
     EXPECT_EQ(options.height, 1280);
     EXPECT_EQ(options.dumpStateFile, "s.json");
     EXPECT_EQ(options.screenshotFile, "shot.png");
+    EXPECT_EQ(options.traceFramesFile, "frames.txt");
 }
 
 TEST(CommandLine, CheckContentTakesOnlyTheContentFolder) {
@@ -55,6 +56,7 @@ TEST(CommandLine, RefusesBadInputWithOneMessageNamingTheArgument) {
         {{"--ads", "levels/level-01.json"}, "'levels/level-01.json' is not an ads settings file"},
         {{"--ads", "my-ads.json"}, "use ads.json or ads-NAME.json"},
         {{"--dump-state"}, "--dump-state needs"},
+        {{"--trace-frames"}, "--trace-frames needs"},
     };
     for (const auto& c : cases) {
         const auto result = ParseCommandLine(c.arguments);

@@ -62,6 +62,32 @@ TEST(GameRun, AHeadlessRunReachesTheGameSceneAndDumpsItsState) {
     EXPECT_EQ(state["coins"], 0);
 }
 
+TEST(GameRun, TheFrameTraceHasALineForEveryFrameAndAnUnwritableFileStopsTheRun) {
+    testing_support::TempFolder folder;
+    const auto trace = folder.Path() / "frames.txt";
+    const std::string data = " --data-dir " + (folder.Path() / "data").string() + CONTENT;
+    const RunResult run = RunGame("--headless --frames 5 --trace-frames " + trace.string() + data);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    std::ifstream in(trace);
+    std::string header;
+    std::getline(in, header);
+    EXPECT_EQ(header, "# frame cpu_ms wall_ms");
+    long long frame = 0;
+    double cpu = -1.0, wall = -1.0;
+    long long expected = 1;
+    while (in >> frame >> cpu >> wall) {
+        EXPECT_EQ(frame, expected++);
+        EXPECT_GE(cpu, 0.0);
+        EXPECT_GE(wall, 0.0);
+    }
+    EXPECT_EQ(expected, 6) << "five frames, five lines";
+
+    const RunResult refused = RunGame("--headless --frames 5 --trace-frames " +
+                                      (folder.Path() / "no-such-folder" / "frames.txt").string() + data);
+    EXPECT_EQ(refused.exitCode, 2);
+    EXPECT_NE(refused.output.find("--trace-frames: cannot write"), std::string::npos) << refused.output;
+}
+
 // The game scene as a returning player sees it (the consent panel answered): the lit room with level 1's
 // track and a gold coin on it, drawn without a display. Checked at a few places, not against a golden picture.
 TEST(GameRun, AHeadlessScreenshotShowsTheRoomTheTrackAndACoin) {

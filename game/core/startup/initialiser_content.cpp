@@ -28,6 +28,7 @@ struct ReadState {
     /// Problems of the files init.json names.
     std::vector<std::string> namedFileErrors;
     bool tweenListed = false;
+    bool prefsListed = false;
 };
 
 constexpr engine::IntRange TABLE_SIZE{.min = 0, .max = 100000};
@@ -52,6 +53,7 @@ std::shared_ptr<InitModule> ReadTween(const ContentNode& entry, ReadState& state
 
 std::shared_ptr<InitModule> ReadPrefs(const ContentNode& entry, ReadState& state) {
     auto module = std::make_shared<PrefsInitModule>();
+    state.prefsListed = true;
     const std::string fileName = entry.String("prefsSettings");
     if (fileName.empty()) return module;
     engine::ContentFile prefsFile = engine::ContentFile::Load(state.contentFolder / fileName);
@@ -129,6 +131,11 @@ std::shared_ptr<InitModule> ReadOneSignal(const ContentNode& entry, ReadState& /
 }
 
 std::shared_ptr<InitModule> ReadAudioController(const ContentNode& entry, ReadState& state) {
+    if (!state.prefsListed) {
+        entry.Error(
+            "AudioControllerInitModule starts with the stored volume and vibration, so PrefsInitModule must "
+            "come before it");
+    }
     return ReadAudioControllerInitModule(entry, state.contentFolder, state.namedFileErrors);
 }
 

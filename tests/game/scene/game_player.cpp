@@ -113,8 +113,8 @@ int LevelThatCrashesBare() {
     return level;
 }
 
-std::vector<std::string> Player::AssembleLevelOne() {
-    engine::ContentFile file = engine::ContentFile::Load(GameContent() / "solutions" / "level-01.json");
+std::vector<std::string> Player::Assemble(const std::string& solutionFile) {
+    engine::ContentFile file = engine::ContentFile::Load(GameContent() / "solutions" / solutionFile);
     const game::Solution solution = game::ReadSolution(file);
     if (file.HasErrors()) return file.Errors();
     std::vector<std::string> problems;

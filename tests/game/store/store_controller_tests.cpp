@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <set>
+#include <string>
 
 #include "engine/core/context.h"
 #include "engine/core/object.h"
@@ -113,6 +115,46 @@ TEST_F(StoreControllerTest, APurchaseNeedsTheWholePrice) {
         EXPECT_EQ(stored.unlockedProductsIds, owned);
         EXPECT_EQ(run.log.Count(engine::LogLevel::Error) + run.log.Count(engine::LogLevel::Warning), 0);
     }
+}
+
+TEST_F(StoreControllerTest, APurchaseTellsTheNewBalanceBeforeTheSelectionAndTheSave) {
+    Run run(folder.Path());
+    run.Start(Catalogue(4, {1}));
+    PrefsSettings::SetInt(Key::Coins, PRICE + 5);
+    const auto owned = [] {
+        const std::vector<std::int32_t> ids = Serializer::DeserializeFromPDP<StoreSaveData>(
+            StoreController::SAVE_FILE_NAME, SerializeType::Binary, "", false).unlockedProductsIds;
+        return std::find(ids.begin(), ids.end(), 3) != ids.end();
+    };
+    std::vector<std::string> steps;
+    StoreController::OnCoinsChanged().Subscribe([&] {
+        steps.push_back("coins " + std::to_string(PrefsSettings::GetInt(Key::Coins)) +
+                        (owned() ? " saved" : ""));
+    });
+    StoreController::OnProductSelected().Subscribe([&](StoreProduct& product) {
+        steps.push_back("selected " + std::to_string(product.id) + (owned() ? " saved" : ""));
+    });
+    ASSERT_TRUE(StoreController::TryToBuyProduct(3));
+    EXPECT_EQ(steps, (std::vector<std::string>{"coins 5", "selected 3"}));
+    EXPECT_TRUE(owned());
+
+    steps.clear();
+    EXPECT_FALSE(StoreController::TryToBuyProduct(3)) << "5 coins are not enough";
+    EXPECT_TRUE(steps.empty());
+}
+
+TEST_F(StoreControllerTest, APurchaseOfAnIdNoProductHasIsRefusedAndCostsNothing) {
+    Run run(folder.Path());
+    run.Start(Catalogue(4, {1, 2}));  // the first product is owned, so a fall-back to it would "succeed"
+    PrefsSettings::SetInt(Key::Coins, PRICE * 2);
+    int told = 0;
+    StoreController::OnCoinsChanged().Subscribe([&] { ++told; });
+    EXPECT_FALSE(StoreController::TryToBuyProduct(42));
+    EXPECT_EQ(PrefsSettings::GetInt(Key::Coins), PRICE * 2);
+    EXPECT_EQ(StoreController::SavedData().unlockedProductsIds, (std::vector<std::int32_t>{1, 2}));
+    EXPECT_EQ(StoreController::SelectedEnvironmentSkinId(), 2);
+    EXPECT_EQ(told, 0);
+    EXPECT_EQ(run.log.Count(engine::LogLevel::Error, "Product with id: 42 is not found."), 1);
 }
 
 TEST_F(StoreControllerTest, SelectionNeedsAnUnlockedProductThatIsNotSelectedYet) {
