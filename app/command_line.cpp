@@ -1,8 +1,13 @@
 #include "app/command_line.h"
 
+#include "game/ads/ads_settings_override.h"
+
 #include <charconv>
 #include <functional>
 #include <map>
+#include <optional>
+#include <string>
+#include <utility>
 
 namespace app {
 
@@ -20,16 +25,18 @@ std::optional<Number> ParseNumber(const std::string& text) {
     return value;
 }
 
-/// "WxH" with both sides positive and at most 16384.
-bool ParseSize(const std::string& text, int& width, int& height) {
+/// The longest side a screen may have: an 8192 x 8192 frame with its offscreen picture, read-back and
+/// encoding takes about 1.5 GB; a 16384 x 16384 one ran out of memory while it was read back.
+constexpr int MOST_SCREEN_SIDE = 8192;
+
+/// "WxH" with both sides positive, or nullopt.
+std::optional<std::pair<int, int>> ParseSize(const std::string& text) {
     const auto cross = text.find('x');
-    if (cross == std::string::npos) return false;
+    if (cross == std::string::npos) return std::nullopt;
     const auto w = ParseNumber<int>(text.substr(0, cross));
     const auto h = ParseNumber<int>(text.substr(cross + 1));
-    if (!w || !h || *w <= 0 || *h <= 0 || *w > 16384 || *h > 16384) return false;
-    width = *w;
-    height = *h;
-    return true;
+    if (!w || !h || *w <= 0 || *h <= 0) return std::nullopt;
+    return std::pair{*w, *h};
 }
 
 /// An empty value would silently mean the default (the player's real data folder, say), not what was typed.
@@ -140,18 +147,24 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
         } else if (flag == "--size") {
             if (!hasValue) return fail("--size needs WIDTHxHEIGHT in pixels, for example 1080x1920");
             const std::string& text = value();
-            int width = 0, height = 0;
-            if (!ParseSize(text, width, height)) {
-                return fail("--size: '" + text + "' is not WIDTHxHEIGHT with sides from 1 to 16384, e.g. 1080x1920");
+            const auto size = ParseSize(text);
+            if (!size) return fail("--size: '" + text + "' is not WIDTHxHEIGHT in whole pixels, e.g. 1080x1920");
+            if (size->first > MOST_SCREEN_SIDE || size->second > MOST_SCREEN_SIDE) {
+                return fail("--size: '" + text + "' is larger than the game can draw: each side at most " +
+                            std::to_string(MOST_SCREEN_SIDE) + " pixels");
             }
-            options.width = width;
-            options.height = height;
+            options.width = size->first;
+            options.height = size->second;
         } else if (flag == "--ads") {
             if (!hasValue) {
                 return fail("--ads needs a settings file in the content folder, e.g. ads-admob.json");
             }
             options.adsFile = value();
             if (options.adsFile.empty()) return fail(EmptyPath("--ads"));
+            if (!game::IsAdsSettingsFileName(options.adsFile)) {
+                return fail("--ads: '" + options.adsFile +
+                            "' is not an ads settings file: use ads.json or ads-NAME.json of the content folder");
+            }
         } else if (flag == "--ad-failures") {
             if (!hasValue) return fail("--ad-failures needs KIND=SCRIPT pairs, for example interstitial=xxo");
             options.adFailures = value();

@@ -136,6 +136,41 @@ TEST(GameRun, AHeadlessScreenshotShowsTheRoomTheTrackAndACoin) {
     EXPECT_GT(distinct, 10000) << "a nearly flat picture: the room, the track or the light is missing";
 }
 
+/// The lines of `output` that contain `text`.
+int LinesWith(const std::string& output, const std::string& text) {
+    int count = 0;
+    std::size_t start = 0;
+    while (start < output.size()) {
+        const std::size_t end = std::min(output.find('\n', start), output.size());
+        count += output.substr(start, end - start).find(text) != std::string::npos;
+        start = end + 1;
+    }
+    return count;
+}
+
+TEST(GameRun, AScreenshotNotWrittenWholeOrTooLargeToDrawIsExitTwoWithOneLineNamingIt) {
+    testing_support::TempFolder folder;
+    const std::string data = " --data-dir " + (folder.Path() / "data").string();
+    const std::string missing = (folder.Path() / "missing" / "shot.png").string();
+    const struct {
+        std::string arguments;
+        std::string line;
+    } cases[] = {
+        {"--screenshot /dev/full", "cannot write '/dev/full': No space left on device"},
+        {"--screenshot " + missing, "cannot write '" + missing + "': No such file or directory"},
+        {"--screenshot " + folder.Path().string(), "cannot write '" + folder.Path().string() + "': Is a directory"},
+        {"--size 16384x16384 --screenshot " + missing, "--size: '16384x16384' is larger than the game can draw"},
+    };
+    for (const auto& c : cases) {
+        const RunResult run = RunGame("--headless --frames 2" + data + CONTENT + " " + c.arguments);
+        EXPECT_EQ(run.exitCode, 2) << c.arguments << "\n" << run.output;
+        EXPECT_EQ(LinesWith(run.output, c.line), 1) << c.arguments << "\n" << run.output;
+        EXPECT_EQ(LinesWith(run.output, "error") + LinesWith(run.output, "cardboard-rover:"), 1)
+            << "one line: " << run.output;
+    }
+    EXPECT_TRUE(std::filesystem::exists("/dev/full")) << "a device is never taken away";
+}
+
 TEST(GameRun, TheStoreStateWrittenByOneRunIsReadByTheNext) {
     testing_support::TempFolder folder;
     const std::string data = " --data-dir " + (folder.Path() / "data").string();
