@@ -17,6 +17,8 @@
 ///
 /// Slot positions are worked out from the rectangles' settings, not from the last canvas layout: the
 /// in-game page may be switched off (and so not laid out) while the tray objects spawn under the menu.
+/// When the screen changes size, the tray objects resting in their slots (or on their way home) move to
+/// where the slots now are, in the same frame; one in the player's hand stays there.
 ///
 /// Every animation and delay runs on the per-frame tween list in scaled time.
 
@@ -28,6 +30,7 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
+#include "engine/core/screen.h"
 #include "engine/render/ray.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -61,6 +64,8 @@ public:
     static constexpr float RETURN_DURATION = 0.5f;
     /// A part tapped off the rover grows at the finger over this long before it flies home.
     static constexpr float REMOVED_GROW_DURATION = 0.4f;
+
+    SlotsController() : Behaviour(engine::TickLateUpdate) {}
 
     engine::Ref<engine::RectTransform> slotsParent;
     std::vector<engine::Ref<engine::UIImage>> slots;
@@ -110,8 +115,14 @@ public:
     /// The drag left `snap`: back to red, and a part mounted there shows again.
     void DisactivateSnap(SnapPoint& snap);
 
+protected:
+    void OnStart() override;
+    void OnLateUpdate() override;
+
 private:
     void SpawnVisuals();
+    /// Puts `visuals` of slot `index` at rest in its slot, facing away from the camera.
+    void RestInSlot(engine::Object& visuals, int index);
     void OfferSnapsFor(const engine::Object& pickable);
     /// Kills the running animations of `pickable` when it is the tracked object, and tracks it.
     void TrackTweenVisuals(engine::Object& pickable);
@@ -121,6 +132,10 @@ private:
     // The spawn still to come; a second InitSlots before it runs replaces it, so one level never gets
     // the tray objects of two loads.
     std::shared_ptr<TweenCase> spawnCase;
+    // Where each tray object was last sent to rest, index-aligned with partVisuals: one still there is
+    // moved along when the screen changes size.
+    std::vector<engine::Vec3> restPositions_;
+    engine::ScreenSizeWatch screenSize_;
 };
 
 }  // namespace game

@@ -1,5 +1,6 @@
-// The game in a window its player keeps resizing, drawn offscreen: every string and icon is still drawn
-// after a long session of size changes.
+// The game in a window its player keeps resizing: every string and icon is still drawn after a long
+// session of size changes (drawn offscreen), and what is placed from the screen (the tray objects over
+// their slots, the camera's build-phase framing) follows each change at once.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +12,9 @@
 #include "engine/render/image.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
+#include "game/flow/level_controller.h"
+#include "game/rover/slots_controller.h"
+#include "game/view/camera_controller.h"
 #include "game/ui/store_item_ui.h"
 #include "game/ui/ui_kit.h"
 #include "game/ui/ui_main_menu.h"
@@ -151,6 +155,36 @@ TEST(ScreenSize, TwoHundredResizesLaterTheStoreAndTheSettingsColumnDrawEveryStri
                         [](const Color& c) { return Near(c, game::ui_kit::palette::SKY_DEEP); }),
                   0.1f)
             << button << "'s icon";
+    }
+}
+
+struct Size {
+    int width, height;
+};
+
+TEST(ScreenSize, TrayObjectsStayOverTheirSlotsAndTheCameraTakesThePoseOfEachNewAspect) {
+    Player player;
+    ASSERT_TRUE(player.game.Problems().empty()) << player.game.Problems().front();
+    player.Seconds(1.0f);
+    const game::SlotsController& tray = *game::LevelController::GetSlotsController();
+    ASSERT_FALSE(tray.partVisuals.empty());
+    for (const Size size : {Size{540, 960}, Size{1080, 2400}, Size{1536, 2048}, Size{1920, 1080},
+                            Size{2520, 1080}, Size{1000, 1000}, Size{1080, 1920}}) {
+        player.game.Context().screen.SetSize(size.width, size.height);
+        player.Frames(1);
+        const std::string at = std::to_string(size.width) + "x" + std::to_string(size.height);
+        // The pose the setuper picks for this screen, worked out afresh.
+        EXPECT_EQ(game::CameraController::Transform().Position(),
+                  game::CameraAspectSetuper::GetSettings().startPosition)
+            << at;
+        for (std::size_t i = 0; i < tray.partVisuals.size(); ++i) {
+            ASSERT_TRUE(tray.partVisuals[i]->ActiveInHierarchy()) << at;
+            const engine::Vec2 shown = Player::OnScreen(tray.partVisuals[i]->GetTransform());
+            const engine::Vec2 slot =
+                player.OnScreen(*tray.slots[i]->GetComponent<engine::RectTransform>());
+            EXPECT_LT(glm::distance(shown, slot), 0.02f * float(std::min(size.width, size.height)))
+                << "tray object " << i << " at " << at;
+        }
     }
 }
 
