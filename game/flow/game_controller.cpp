@@ -119,6 +119,8 @@ void GameController::LoadLevel() {
     Screens().UpdateLevelText(levelNumber);
     Screens().HidePartButtonsImmediately();
     Ads().ShowBanner();
+    // The level's new track and the pieces taken from the pools are uploaded now, not at their first draw.
+    engine::Context::Current().loop.PrepareRenderer();
 }
 
 void GameController::ResetLevel() {

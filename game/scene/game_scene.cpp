@@ -107,8 +107,7 @@ std::vector<std::string> RegisterGameScene(const std::filesystem::path& contentF
     const bool templatesMade = content.levels && content.store;
     if (templatesMade) {
         engine::Templates& templates = engine::Context::Current().templates;
-        look::RegisterLookTemplates(templates, *content.levels, *content.store,
-                                    {content.cardboard.width, content.cardboard.height});
+        look::RegisterLookTemplates(templates, *content.levels, {content.cardboard.width, content.cardboard.height});
         const std::vector<std::string> partProblems = RegisterRoverTemplates(templates, *content.levels);
         errors.insert(errors.end(), partProblems.begin(), partProblems.end());
         RegisterFlowTemplates(templates, content.cardboard);

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
@@ -108,6 +109,27 @@ TEST(GameRun, AHeadlessRunThatOpensALinkStartsNoBrowser) {
 
 // The game scene as a returning player sees it (the consent panel answered): the lit room with level 1's
 // track and a gold coin on it, drawn without a display. Checked at a few places, not against a golden picture.
+// The music is made only for a sound device, on a worker thread, and starts once made; a headless run has no
+// device and makes none. The windowed run is on SDL's offscreen video and dummy sound drivers.
+TEST(GameRun, TheMusicIsMadeAndPlaysWithASoundDeviceAndNotHeadless) {
+    testing_support::TempFolder folder;
+    const std::string data = " --data-dir " + (folder.Path() / "data").string() + CONTENT;
+    struct Case {
+        const char* arguments;
+        bool music;
+    };
+    for (const Case c : {Case{"--headless --frames 120", false}, Case{"--frames 120 --size 270x480", true}}) {
+        const auto dump = folder.Path() / "s.json";
+        ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+        const RunResult run = RunGame(std::string(c.arguments) + data + " --dump-state " + dump.string());
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        const nlohmann::json state = ReadJson(dump);
+        ASSERT_TRUE(state["music"].is_object()) << c.arguments << ": " << state.dump();
+        EXPECT_EQ(state["music"]["made"], c.music) << c.arguments;
+        EXPECT_EQ(state["music"]["playing"], c.music) << c.arguments;
+    }
+}
+
 TEST(GameRun, AHeadlessScreenshotShowsTheRoomTheTrackAndACoin) {
     testing_support::TempFolder folder;
     std::filesystem::create_directories(folder.Path() / "data");

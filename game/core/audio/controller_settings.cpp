@@ -6,7 +6,6 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/audio/music_synth.h"
 #include "engine/audio/synth.h"
 
 namespace game {
@@ -144,7 +143,7 @@ std::shared_ptr<AudioSettings> ReadAudioSettings(engine::ContentFile& file) {
     const ContentNode sounds = root.Field("sounds");
     std::vector<SoundRecipe> soundRecipes;
     for (const SoundField& field : SOUND_FIELDS) soundRecipes.push_back(ReadSound(sounds.Field(field.name)));
-    const engine::MusicScore score = ReadMusic(root.Field("music").Field("gameMusic"));
+    engine::MusicScore score = ReadMusic(root.Field("music").Field("gameMusic"));
     const ContentNode vibrations = root.Field("vibrations");
     auto settings = std::make_shared<AudioSettings>();
     settings->vibrations.shortVibration = vibrations.Int("shortVibration", MILLISECONDS);
@@ -156,7 +155,7 @@ std::shared_ptr<AudioSettings> ReadAudioSettings(engine::ContentFile& file) {
         settings->sounds.*SOUND_FIELDS[i].clip =
             engine::RenderTones(std::string(SOUND_FIELDS[i].name), soundRecipes[i].tones, soundRecipes[i].peak);
     }
-    settings->music.gameMusic = engine::RenderMusic("gameMusic", score);
+    settings->musicScores.gameMusic = std::move(score);
     return settings;
 }
 
