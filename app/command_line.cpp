@@ -4,6 +4,8 @@
 #include <functional>
 #include <map>
 
+#include "engine/core/paths.h"
+
 namespace app {
 
 namespace {
@@ -147,6 +149,10 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
         return fail("--headless needs --frames N: a run without a window has no other way to end");
     }
     return {options, {}};
+}
+
+std::filesystem::path ContentFolder(const Options& options) {
+    return options.contentDir.empty() ? engine::Paths::DefaultContentFolder() : std::filesystem::path(options.contentDir);
 }
 
 std::string UsageText() {

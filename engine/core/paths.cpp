@@ -1,6 +1,7 @@
 #include "engine/core/paths.h"
 
 #include <cstdlib>
+#include <system_error>
 
 #include "engine/core/context.h"
 
@@ -12,6 +13,13 @@ std::filesystem::path Paths::DefaultDataFolder() {
         return std::filesystem::path(home) / ".local" / "share" / "cardboard-rover";
     }
     return std::filesystem::path("data");
+}
+
+std::filesystem::path Paths::DefaultContentFolder() {
+    std::error_code ec;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec) return {};
+    return (program.parent_path().parent_path() / "share" / "cardboard-rover" / "content").lexically_normal();
 }
 
 Paths& GetPaths() { return Context::Current().paths; }

@@ -14,6 +14,10 @@ struct Paths {
 
     /// $XDG_DATA_HOME/cardboard-rover, else ~/.local/share/cardboard-rover, else ./data.
     static std::filesystem::path DefaultDataFolder();
+    /// share/cardboard-rover/content beside the folder of the running program (PREFIX/bin/../share/...), so
+    /// an installed tree works wherever it is put; the build folder mirrors that layout. Empty when the
+    /// program's own location cannot be read.
+    static std::filesystem::path DefaultContentFolder();
 };
 
 /// The current context's paths.

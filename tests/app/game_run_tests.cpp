@@ -20,8 +20,8 @@ struct RunResult {
     std::string output;  // stdout and stderr together
 };
 
-RunResult RunGame(const std::string& arguments) {
-    const std::string command = std::string(CR_GAME_BINARY) + " " + arguments + " 2>&1";
+RunResult RunProgram(const std::filesystem::path& program, const std::string& arguments) {
+    const std::string command = program.string() + " " + arguments + " 2>&1";
     RunResult result;
     FILE* pipe = ::popen(command.c_str(), "r");
     if (!pipe) return result;
@@ -31,6 +31,8 @@ RunResult RunGame(const std::string& arguments) {
     result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return result;
 }
+
+RunResult RunGame(const std::string& arguments) { return RunProgram(CR_GAME_BINARY, arguments); }
 
 nlohmann::json ReadJson(const std::filesystem::path& file) {
     std::ifstream in(file);
@@ -60,6 +62,28 @@ TEST(GameRun, AHeadlessRunReachesTheGameSceneAndDumpsItsState) {
     EXPECT_TRUE(state["rover"]["parts"].is_array());
     EXPECT_EQ(state["level"], 1);
     EXPECT_EQ(state["coins"], 0);
+}
+
+// An installed tree can be put anywhere: the program looks for its content at ../share/cardboard-rover/content
+// from its own folder, never in the source tree it was built from.
+TEST(GameRun, WithoutContentTheProgramReadsTheContentInstalledBesideIt) {
+    namespace fs = std::filesystem;
+    testing_support::TempFolder prefix;
+    fs::create_directories(prefix.Path() / "bin");
+    const fs::path program = prefix.Path() / "bin" / "cardboard-rover";
+    fs::copy_file(CR_GAME_BINARY, program);
+
+    const fs::path installed = prefix.Path() / "share" / "cardboard-rover" / "content";
+    const RunResult missing = RunProgram(program, "check-content");
+    EXPECT_EQ(missing.exitCode, 2) << missing.output;
+    EXPECT_NE(missing.output.find("content folder " + installed.string() + " does not exist"), std::string::npos)
+        << missing.output;
+
+    fs::create_directories(installed.parent_path());
+    fs::copy(fs::path(CR_SOURCE_DIR) / "content", installed, fs::copy_options::recursive);
+    const RunResult found = RunProgram(program, "check-content");
+    EXPECT_EQ(found.exitCode, 0) << found.output;
+    EXPECT_NE(found.output.find("content in " + installed.string() + " is valid"), std::string::npos) << found.output;
 }
 
 // The game scene as a returning player sees it (the consent panel answered): the lit room with level 1's
