@@ -10,6 +10,7 @@
 #include "game/level/level_database.h"
 #include "game/track/ground_renderer.h"
 #include "game/store/store_database.h"
+#include "game/ui/hints_content.h"
 #include "game/ui/settings_content.h"
 
 namespace game {
@@ -29,6 +30,8 @@ struct GameContent {
     int levelCompleteReward = 0;
     /// The settings column's animation, layout and links (content/settings.json).
     SettingsContent settings;
+    /// The first-time hints, in the order they are offered (content/hints.json).
+    std::vector<Hint> hints;
 };
 
 /// The current context's game content (empty until RegisterGameScene has read it).

@@ -26,6 +26,7 @@
 #include "game/ui/ui_controller.h"
 #include "game/ui/ui_game_over.h"
 #include "game/ui/ui_game_over_layout.h"
+#include "game/ui/ui_hints.h"
 #include "game/ui/ui_store.h"
 #include "game/ui/ui_store_layout.h"
 #include "game/ui/ui_game.h"
@@ -104,6 +105,7 @@ void BuildGameScene() {
     gamePage.touchHandler->GetTransform().SetParent(&buildPhase->GetTransform(), false);
     gamePage.trayPanel->GetTransform().SetParent(&buildPhase->GetTransform(), false);
     const MainMenuParts mainMenu = BuildMainMenuPage(*ui, typeid(UIStore), content.settings);
+    BuildHints(*ui, content.hints);
     UIComplete& complete = BuildCompletePage(*ui);
     UIGameOver& gameOver = BuildGameOverPage(*ui, GAME_OVER_NO_THANKS_DELAY);
     UIStore& store = BuildStorePage(*ui, typeid(UIMainMenu), {camera->GetComponent<engine::Camera>()});
