@@ -143,8 +143,21 @@ bool UIStore::CanAfford() const {
     return GameController::Coins() >= StoreController::Database().GetProductPrice(CurrentProductType());
 }
 
+float UIStore::UnitsPerPixel() const {
+    const engine::CanvasScaler* scaler = UIController::MainCanvasScaler();
+    const engine::Screen& screen = engine::Context::Current().screen;
+    const float scale = scaler ? scaler->ScaleFactor(engine::Vec2(static_cast<float>(screen.Width()),
+                                                                  static_cast<float>(screen.Height())))
+                               : 1.0f;
+    return scale > 0.0f ? 1.0f / scale : 1.0f;
+}
+
 float UIStore::PageWidth() const {
-    return std::max(canvasWidth, static_cast<float>(engine::Context::Current().screen.Width()));
+    return std::max(canvasWidth, static_cast<float>(engine::Context::Current().screen.Width()) * UnitsPerPixel());
+}
+
+float UIStore::SwipeTravel(const engine::UiPointerEvent& event) const {
+    return (event.pressPosition.x - event.position.x) * UnitsPerPixel();
 }
 
 StorePage* UIStore::CurrentPage() const {
@@ -273,8 +286,7 @@ void UIStore::GetCoinsForAdsButton() {
     GameController::Ads().ShowRewardBasedVideo(
         [self = engine::Ref<UIStore>(this)](bool hasReward) {
             if (!hasReward) return;
-            GameController::SetCoins(GameController::Coins() +
-                                     StoreController::Database().CoinsForAdsAmount());
+            GameController::AddCoins(StoreController::Database().CoinsForAdsAmount());
             if (UIStore* store = self.Get()) {
                 store->UpdateUnlockRandomButton(store->CanAfford(),
                                                 !store->closedSkinsOnCurrentPageIndexes.empty());
@@ -292,14 +304,13 @@ void UIStore::CloseStoreButton() {
 void UIStore::OnDrag(const engine::UiPointerEvent& event) {
     if (isAnimationRunning) return;
     if (stripCase_ && stripCase_->isActive) stripCase_->Kill();
-    const float travel = event.pressPosition.x - event.position.x;
     pagesHolderTransform->anchoredPosition =
-        pagesHolderLocalPosition + engine::Vec2(-SWIPE_FOLLOW * travel, 0.0f);
+        pagesHolderLocalPosition + engine::Vec2(-SWIPE_FOLLOW * SwipeTravel(event), 0.0f);
 }
 
 void UIStore::OnEndDrag(const engine::UiPointerEvent& event) {
     if (isAnimationRunning) return;
-    const float share = (event.pressPosition.x - event.position.x) / canvasWidth;
+    const float share = SwipeTravel(event) / PageWidth();
     const int direction = share >= 0.0f ? 1 : -1;
     const bool turns =
         std::abs(share) >= swipeThereshold &&
@@ -374,11 +385,7 @@ engine::Routine UIStore::RandomUnlockAnimation() {
         }
         co_await engine::WaitForSeconds{rouletteWait_ * 0.5f};
     }
-    // The price comes off the coins behind the game controller's back: its followers (the counters) are
-    // told here.
-    if (StoreController::TryToBuyProduct(*skinsOnCurrentPageList[static_cast<std::size_t>(current)])) {
-        GameController::OnCoinsChanged->Invoke();
-    }
+    StoreController::TryToBuyProduct(*skinsOnCurrentPageList[static_cast<std::size_t>(current)]);
     // Redrawn whatever the purchase answered, so no roulette highlight is left behind on a locked tile.
     UpdateCurrentPage(true);
     rouletteRoutine_ = 0;

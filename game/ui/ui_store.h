@@ -126,8 +126,8 @@ public:
     void InitGetCoinsButton(std::string_view text);
     engine::Routine RandomUnlockAnimation();
 
-    /// The pages follow the finger at SWIPE_FOLLOW of its travel; a release past the threshold turns the
-    /// page.
+    /// The pages follow the finger at SWIPE_FOLLOW of its travel; a release past the threshold (a share of
+    /// the page width) turns the page. Both are worked out in canvas units, so they hold on any screen.
     void OnDrag(const engine::UiPointerEvent& event) override;
     void OnEndDrag(const engine::UiPointerEvent& event) override;
     bool TakesPress() const override { return false; }
@@ -159,8 +159,13 @@ protected:
     void OnDisable() override;
 
 private:
-    /// The distance between two pages: the screen's width in pixels, at least the canvas's reference width.
+    /// Canvas units per screen pixel of the main canvas now (its scaler's factor for the screen's size).
+    float UnitsPerPixel() const;
+    /// The distance between two pages, in canvas units: the screen's width, at least the canvas's reference
+    /// width.
     float PageWidth() const;
+    /// How far the finger has moved left since the press, in canvas units.
+    float SwipeTravel(const engine::UiPointerEvent& event) const;
     bool CanAfford() const;
     void SetCoinsText();
     /// The coins, the background and the pages: what both ways of showing do.

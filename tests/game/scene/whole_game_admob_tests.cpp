@@ -36,15 +36,15 @@ public:
         player.beforeEachFrame = [this] { NetworkCatchesUp(); };
     }
 
-    /// A first launch: the consent panel answered yes, then the banner up and a rewarded ad loaded, each
-    /// kind's first load having failed.
-    testing::AssertionResult Consent() {
+    /// A first launch: the consent panel answered (`answer`, yes by default), then the banner up and a
+    /// rewarded ad loaded, each kind's first load having failed.
+    testing::AssertionResult Consent(const char* answer = whole_game::ACCEPT) {
         if (!player.game.Problems().empty())
             return testing::AssertionFailure() << player.game.Problems().front();
         Handler().SetNetworkClock([this] { return clock.load(); });
         if (!player.WaitFor([] { return Player::Showing("consentPanel"); }, 1.0f))
             return testing::AssertionFailure();
-        if (!player.Tap(whole_game::ACCEPT)) return testing::AssertionFailure() << "no consent button";
+        if (!player.Tap(answer)) return testing::AssertionFailure() << "no consent button " << answer;
         if (!player.WaitFor([&] { return State()["banner"]["shown"].get<bool>(); }, 5.0f)) {
             return testing::AssertionFailure() << "no banner: " << State().dump();
         }
@@ -85,8 +85,6 @@ TEST(WholeGameAdMob, ALevelWonIsRewardedThriceByAWatchedRewardedAdOnceItsFailedL
     AdMobGame ads(1);
     Player& player = ads.player;
     ASSERT_TRUE(ads.Consent());
-    EXPECT_EQ(ads.State()["lastRequestExtras"]["banner"]["npa"], "1") << "the consent answer travels along";
-    EXPECT_TRUE(ads.State()["lastRequestExtras"]["rewardedVideo"].empty()) << ads.State().dump();
 
     ASSERT_TRUE(player.AssembleLevelOne().empty());
     ASSERT_TRUE(player.Tap("UI/UIMainMenu/Play"));
@@ -109,6 +107,31 @@ TEST(WholeGameAdMob, ALevelWonIsRewardedThriceByAWatchedRewardedAdOnceItsFailedL
     EXPECT_TRUE(player.WaitFor([&] { return ads.State()["rewardedVideo"]["loaded"].get<bool>(); }, 5.0f))
         << "the next rewarded ad is asked for after the close";
 }
+
+struct ConsentCase {
+    const char* button;
+    int stored;       ///< "GDPR_STATE" after the answer
+    const char* npa;  ///< on banner and interstitial requests: "1" asks for non-personalised adverts
+};
+
+class WholeGameConsent : public ::testing::TestWithParam<ConsentCase> {};
+
+TEST_P(WholeGameConsent, TheAnswerIsStoredAndDecliningAlwaysAsksForNonPersonalisedAdverts) {
+    const ConsentCase& answer = GetParam();
+    AdMobGame ads(1);
+    ASSERT_TRUE(ads.Consent(answer.button));
+    EXPECT_EQ(ads.player.game.Context().preferences.GetInt(game::AdsManager::GDPR_PREF_NAME, -1), answer.stored);
+    ASSERT_TRUE(ads.player.WaitFor([&] { return ads.State()["interstitial"]["loaded"].get<bool>(); }, 5.0f));
+    const nlohmann::json extras = ads.State()["lastRequestExtras"];
+    EXPECT_EQ(extras["banner"]["npa"], answer.npa) << extras.dump();
+    EXPECT_EQ(extras["interstitial"]["npa"], answer.npa) << extras.dump();
+    EXPECT_TRUE(extras["rewardedVideo"].empty()) << extras.dump();
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, WholeGameConsent,
+                         ::testing::Values(ConsentCase{whole_game::ACCEPT, 1, "0"},
+                                           ConsentCase{"GDPRPanel/Consent/Card/Decline", 0, "1"}),
+                         [](const auto& param) { return param.param.stored == 1 ? "Accept" : "Decline"; });
 
 TEST(WholeGameAdMob, KeysUnderTheNetworksAdPageGoToItAloneAndEscapeClosesItUnearned) {
     AdMobGame ads(1);
