@@ -93,13 +93,15 @@ std::vector<std::string> RegisterGameScene(const std::filesystem::path& contentF
     if (auto settings = ReadSettingsContent(settingsFile)) content.settings = std::move(*settings);
     Collect(settingsFile, errors);
 
-    engine::ContentFile hintsFile = engine::ContentFile::Load(contentFolder / HINTS_CONTENT_FILE);
-    std::vector<std::string> partNames;
+    // The hints name part kinds: with the level content broken there are none to check them against, and
+    // each hint would be reported for the other file's fault.
     if (content.levels) {
+        engine::ContentFile hintsFile = engine::ContentFile::Load(contentFolder / HINTS_CONTENT_FILE);
+        std::vector<std::string> partNames;
         for (const auto& part : content.levels->roverParts) partNames.push_back(part->name);
+        if (auto hints = ReadHints(hintsFile, partNames)) content.hints = std::move(*hints);
+        Collect(hintsFile, errors);
     }
-    if (auto hints = ReadHints(hintsFile, partNames)) content.hints = std::move(*hints);
-    Collect(hintsFile, errors);
 
     engine::ContentFile physicsFile = engine::ContentFile::Load(contentFolder / PHYSICS_FILE);
     content.physics = engine::ReadPhysicsSettings(physicsFile);
