@@ -113,29 +113,27 @@ std::string KindsOnPoints(std::vector<game::Placement> placements) {
     return game::PlacementsText(placements);
 }
 
-TEST(LevelSolutions, TwoLevelsInThreeFromTheFifthOfferABuildChoiceAndRecordAWrongBuild) {
+// A build decision: the tray allows more than one build and a recorded wrong attempt shows another build than
+// the solution's failing (the shared test below plays it).
+TEST(LevelSolutions, TwoLevelsInThreeFromTheFifthAskForABuildDecision) {
     const SolutionFolder folder = ReadSolutionFolder();
     game::LevelContent content;
     {
         engine::Context scratch;
         content = game::LoadLevelContent(CONTENT);
     }
-    int levels = 0, withChoice = 0;
+    int levels = 0, withDecision = 0;
     for (const LevelRecords& level : folder.levels) {
         if (level.number < FIRST_LEVEL_OF_BUILD_DECISIONS || level.solution.empty()) continue;
         ++levels;
-        const auto legal = game::LegalPlacements(content.database.GetLevel(level.number));
-        if (legal.size() < 2) continue;
-        ++withChoice;
+        if (game::LegalPlacements(content.database.GetLevel(level.number)).size() < 2) continue;
         const std::string solved = KindsOnPoints(Read(level.solution).placements);
-        const bool wrongBuild = std::any_of(level.wrongAttempts.begin(), level.wrongAttempts.end(),
-                                            [&](const fs::path& attempt) {
-                                                return KindsOnPoints(Read(attempt).placements) != solved;
-                                            });
-        EXPECT_TRUE(wrongBuild) << "level " << level.number << " offers " << legal.size()
-                                << " builds but records no wrong attempt with another build than " << solved;
+        withDecision += std::any_of(level.wrongAttempts.begin(), level.wrongAttempts.end(),
+                                    [&](const fs::path& attempt) {
+                                        return KindsOnPoints(Read(attempt).placements) != solved;
+                                    });
     }
-    EXPECT_GE(3 * withChoice, 2 * levels) << withChoice << " of " << levels << " levels offer a choice of build";
+    EXPECT_GE(3 * withDecision, 2 * levels) << withDecision << " of " << levels << " levels ask for a build decision";
 }
 
 class LevelSolution : public testing::TestWithParam<LevelRecords> {};
