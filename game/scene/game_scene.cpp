@@ -93,15 +93,14 @@ std::vector<std::string> RegisterGameScene(const std::filesystem::path& contentF
     if (auto settings = ReadSettingsContent(settingsFile)) content.settings = std::move(*settings);
     Collect(settingsFile, errors);
 
-    // The hints name part kinds: with the level content broken there are none to check them against, and
-    // each hint would be reported for the other file's fault.
+    engine::ContentFile hintsFile = engine::ContentFile::Load(contentFolder / HINTS_CONTENT_FILE);
+    std::vector<std::string> partNames;
     if (content.levels) {
-        engine::ContentFile hintsFile = engine::ContentFile::Load(contentFolder / HINTS_CONTENT_FILE);
-        std::vector<std::string> partNames;
         for (const auto& part : content.levels->roverParts) partNames.push_back(part->name);
-        if (auto hints = ReadHints(hintsFile, partNames)) content.hints = std::move(*hints);
-        Collect(hintsFile, errors);
     }
+    const auto knownParts = content.levels ? std::optional<std::span<const std::string>>(partNames) : std::nullopt;
+    if (auto hints = ReadHints(hintsFile, knownParts)) content.hints = std::move(*hints);
+    Collect(hintsFile, errors);
 
     engine::ContentFile physicsFile = engine::ContentFile::Load(contentFolder / PHYSICS_FILE);
     content.physics = engine::ReadPhysicsSettings(physicsFile);
