@@ -60,6 +60,13 @@ std::optional<std::vector<engine::ScriptedEvent>> ReadInputScript(const std::str
 
 }  // namespace
 
+void OpenNoBrowser() {
+    engine::SystemBrowser::SetLauncher([](const std::string& url) {
+        engine::GetLog().Info("[Browser]: a headless run opens no browser: " + url);
+        return false;
+    });
+}
+
 int CheckContent(const Options& options) {
     const std::filesystem::path folder = ContentFolder(options);
     if (!ContentFolderExists(folder)) return 2;
@@ -140,13 +147,6 @@ int Play(const Options& options) {
         context.loop.SetRenderer(&*renderer);
     }
     if (!options.headless) engine::GetAudio().OpenDevice();
-    // A headless run has nobody to read a page: a tapped link is logged, and no browser starts.
-    if (options.headless) {
-        engine::SystemBrowser::SetLauncher([](const std::string& url) {
-            engine::GetLog().Info("[Browser]: a headless run opens no browser: " + url);
-            return false;
-        });
-    }
     if (options.traceProgress) StartProgressTrace();
     context.scenes.LoadNow(options.uiGallery ? game::UI_GALLERY_SCENE_NAME : game::FIRST_SCENE_NAME);
 
