@@ -9,6 +9,8 @@
 #include <string>
 #include <utility>
 
+#include "engine/core/paths.h"
+
 namespace app {
 
 namespace {
@@ -37,6 +39,11 @@ std::optional<std::pair<int, int>> ParseSize(const std::string& text) {
     const auto h = ParseNumber<int>(text.substr(cross + 1));
     if (!w || !h || *w <= 0 || *h <= 0) return std::nullopt;
     return std::pair{*w, *h};
+}
+
+/// An empty value would silently mean the default (the player's real data folder, say), not what was typed.
+std::string EmptyPath(const char* flag) {
+    return std::string(flag) + ": the path is empty";
 }
 
 }  // namespace
@@ -73,6 +80,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
         if (flag == "--content") {
             if (!hasValue) return fail("--content needs a folder");
             options.contentDir = value();
+            if (options.contentDir.empty()) return fail(EmptyPath("--content"));
             continue;
         }
         if (options.command == Command::CheckContent) {
@@ -110,6 +118,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
             } else if (flag == "--solution") {
                 if (!hasValue) return fail("--solution needs a file");
                 options.solutionFile = value();
+                if (options.solutionFile.empty()) return fail(EmptyPath("--solution"));
             } else if (flag == "--parts") {
                 if (!hasValue) return fail("--parts needs PART@SNAP pairs, for example wheel@0,wheel@1");
                 options.partsList = value();
@@ -136,6 +145,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
         } else if (flag == "--data-dir") {
             if (!hasValue) return fail("--data-dir needs a folder");
             options.dataDir = value();
+            if (options.dataDir.empty()) return fail(EmptyPath("--data-dir"));
         } else if (flag == "--size") {
             if (!hasValue) return fail("--size needs WIDTHxHEIGHT in pixels, for example 1080x1920");
             const std::string& text = value();
@@ -152,6 +162,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
                 return fail("--ads needs a settings file in the content folder, e.g. ads-admob.json");
             }
             options.adsFile = value();
+            if (options.adsFile.empty()) return fail(EmptyPath("--ads"));
             if (!game::IsAdsSettingsFileName(options.adsFile)) {
                 return fail("--ads: '" + options.adsFile +
                             "' is not an ads settings file: use ads.json or ads-NAME.json of the content folder");
@@ -162,15 +173,19 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
         } else if (flag == "--dump-state") {
             if (!hasValue) return fail("--dump-state needs a file name");
             options.dumpStateFile = value();
+            if (options.dumpStateFile.empty()) return fail(EmptyPath("--dump-state"));
         } else if (flag == "--input") {
             if (!hasValue) return fail("--input needs a file of timed pointer and key events");
             options.inputFile = value();
+            if (options.inputFile.empty()) return fail(EmptyPath("--input"));
         } else if (flag == "--trace-frames") {
             if (!hasValue) return fail("--trace-frames needs a file name");
             options.traceFramesFile = value();
+            if (options.traceFramesFile.empty()) return fail(EmptyPath("--trace-frames"));
         } else if (flag == "--screenshot") {
             if (!hasValue) return fail("--screenshot needs a file name");
             options.screenshotFile = value();
+            if (options.screenshotFile.empty()) return fail(EmptyPath("--screenshot"));
         } else {
             return fail("unknown argument '" + flag + "' (see --help)");
         }
@@ -185,6 +200,10 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
         return fail("--headless needs --frames N: a run without a window has no other way to end");
     }
     return {options, {}};
+}
+
+std::filesystem::path ContentFolder(const Options& options) {
+    return options.contentDir.empty() ? engine::Paths::DefaultContentFolder() : std::filesystem::path(options.contentDir);
 }
 
 std::string UsageText() {

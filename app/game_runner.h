@@ -10,8 +10,5 @@ int Play(const Options& options);
 
 /// Validates every content file and prints each problem on its own line; 0 when clean, 2 otherwise.
 int CheckContent(const Options& options);
-/// Makes a tapped link log its address instead of starting the system browser: a headless run (simulate,
-/// explore, --headless) has nobody to read the page.
-void OpenNoBrowser();
 
 }  // namespace app

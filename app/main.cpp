@@ -16,7 +16,6 @@ int main(int argc, char** argv) {
         return 2;
     }
     const app::Options& options = *parsed.options;
-    if (options.command != app::Command::Play || options.headless) app::OpenNoBrowser();
     switch (options.command) {
         case app::Command::Help: std::fputs(app::UsageText().c_str(), stdout); return 0;
         case app::Command::Version: std::printf("cardboard-rover %s\n", CR_VERSION); return 0;

@@ -2,7 +2,7 @@
 /// The engine context: every piece of per-process state, engine and game alike, lives here.
 ///
 /// Creating a Context makes it current; destroying it destroys every object it holds (with their
-/// disabled/destroyed call-ins), flushes the preferences and restores the previous current context.
+/// disabled/destroyed call-ins), flushes the preferences, writes again what failed to save and restores the previous current context.
 /// A test that creates a fresh Context therefore starts as a new process would. Game code keeps its
 /// static-looking state (`instance` fields, static lists) in ContextStatic variables for the same reason.
 ///
@@ -14,6 +14,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/data_files.h"
 #include "engine/core/frame_loop.h"
 #include "engine/core/log.h"
 #include "engine/core/paths.h"
@@ -47,6 +48,7 @@ public:
     Random random;
     Screen screen;
     Input input;
+    DataFiles dataFiles;
     Preferences preferences;
     Templates templates;
     World world;

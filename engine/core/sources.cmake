@@ -1,6 +1,9 @@
 add_library(engine STATIC
   core/context.cpp
   core/curve.cpp
+  core/data_files.cpp
+  core/file_read.cpp
+  core/folder_lock.cpp
   core/frame_loop.cpp
   core/log.cpp
   core/math.cpp

@@ -119,9 +119,14 @@ void GameController::LoadLevel() {
     Screens().UpdateLevelText(levelNumber);
     Screens().HidePartButtonsImmediately();
     Ads().ShowBanner();
+    // The level's new track and the pieces taken from the pools are uploaded now, not at their first draw.
+    engine::Context::Current().loop.PrepareRenderer();
 }
 
 void GameController::ResetLevel() {
+    // The run's pending steps end with it: a complete page due after the finish would otherwise come up
+    // over the menu and pay the reward of a level the player left.
+    Tween::KillTweensOf(Current().GetObject());
     LevelController::GetPoolsHandler()->ReturnEverythingToPool();
     LevelController::Rover()->ResetRover();
     CameraController::ResetLevel();
@@ -139,12 +144,13 @@ void GameController::OnLevelCompleted() {
     }
     SetCurrentLevelNumber(engine::SaturatingAdd(CurrentLevelNumber(), 1));
     Screens().HidePartButtons();
-    Tween::DelayedCall(COMPLETE_PAGE_DELAY, Current().showCompletePage_);
+    Tween::DelayedCall(COMPLETE_PAGE_DELAY, Current().showCompletePage_)->SetOwner(Current().GetObject());
 }
 
 void GameController::OnLevelCompleteClosed() {
     Screens().HideComplete(false);
-    Tween::DelayedCall(Screens().CompleteHideDuration(), Current().showMainMenu_);
+    Tween::DelayedCall(Screens().CompleteHideDuration(), Current().showMainMenu_)
+        ->SetOwner(Current().GetObject());
 }
 
 void GameController::SkipLevel() {
@@ -174,8 +180,9 @@ void GameController::RetryLevel() {
 
 void GameController::OnPlayButtonPressed() {
     Screens().HideMainMenu(false);
-    Tween::DelayedCall(Screens().MainMenuHiddenPageDelay(), Current().showGamePage_);
-    LoadLevel();
+    LoadLevel();  // first: the reset it makes would end the step below
+    Tween::DelayedCall(Screens().MainMenuHiddenPageDelay(), Current().showGamePage_)
+        ->SetOwner(Current().GetObject());
 }
 
 void GameController::ReplayCurrentLevel() {

@@ -8,9 +8,11 @@
 /// ports the scene assembly plugs in before its first frame: `screens` (required) and `ads` (without an
 /// ads layer the default does nothing).
 ///
-/// Every delayed step is a delayed call on the per-frame tween list in scaled time. Nothing guards a
-/// transition against a second call while its delayed step is pending, so callers call each transition
-/// once per run (the finish does so, see FinishBehavior).
+/// Every delayed step is a delayed call on the per-frame tween list in scaled time, owned by the
+/// controller's object; ResetLevel (home, restart, every level load) ends those still pending, so a step
+/// of a run never lands after the player left it. Nothing guards a transition against a second call while
+/// its delayed step is pending, so callers call each transition once per run (the finish does so, see
+/// FinishBehavior).
 
 #include <memory>
 
@@ -62,7 +64,8 @@ public:
 
     /// Resets, then lays out the level the current number maps to, labels it and asks for a banner.
     static void LoadLevel();
-    /// Every level object back to its pool; rover, camera and the in-game buttons back to the start.
+    /// The run's pending steps ended, every level object back to its pool; rover, camera and the in-game
+    /// buttons back to the start.
     static void ResetLevel();
     /// Win sound and confetti, the level number advanced and stored at once, the part buttons away; the
     /// interstitial and the level-complete page COMPLETE_PAGE_DELAY later.

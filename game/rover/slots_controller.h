@@ -21,6 +21,8 @@
 ///
 /// Slot positions are worked out from the rectangles' settings, not from the last canvas layout: the
 /// in-game page may be switched off (and so not laid out) while the tray objects spawn under the menu.
+/// When the screen changes size, the tray objects resting in their slots (or on their way home) move to
+/// where the slots now are, in the same frame; one in the player's hand stays there.
 ///
 /// Every animation and delay runs on the per-frame tween list in scaled time.
 
@@ -32,6 +34,7 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
+#include "engine/core/screen.h"
 #include "engine/render/ray.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -65,6 +68,14 @@ public:
     static constexpr float RETURN_DURATION = 0.5f;
     /// A part tapped off the rover grows at the finger over this long before it flies home.
     static constexpr float REMOVED_GROW_DURATION = 0.4f;
+    /// What a launch still waits for: each free point's marker pulses to this scale and back, and the tray
+    /// panel nudges to NUDGE_SCALE and back, up in NUDGE_UP_TIME and down in NUDGE_DOWN_TIME.
+    static constexpr float MISSING_PULSE_SCALE = 1.6f;
+    static constexpr float NUDGE_SCALE = 1.08f;
+    static constexpr float NUDGE_UP_TIME = 0.12f;
+    static constexpr float NUDGE_DOWN_TIME = 0.3f;
+
+    SlotsController() : Behaviour(engine::TickLateUpdate) {}
 
     engine::Ref<engine::RectTransform> slotsParent;
     std::vector<engine::Ref<engine::UIImage>> slots;
@@ -94,6 +105,11 @@ public:
     int LayoutCount() const { return layoutCount_; }
     /// Whether `part` is mounted on a snap point by the player (and so may be taken off again).
     bool IsPlayerMounted(const RoverPartBehavior& part) const;
+    /// Whether every offered snap point holds a part the player mounted (true when none is offered).
+    bool EveryPointFilled() const;
+    /// A launch asked for with free points: their markers pulse and the tray panel nudges, showing the
+    /// player what is missing. Asked again, the pulses start over.
+    void ShowWhatIsMissing();
 
     /// Resets the tray for a level: fixed parts are mounted at once, the others get slots and their tray
     /// objects SPAWN_DELAY later. `partsData` must outlive the level (the database's records do). When
@@ -126,6 +142,10 @@ public:
     /// The drag left `snap`: back to red, and a part mounted there shows again.
     void DisactivateSnap(SnapPoint& snap);
 
+protected:
+    void OnStart() override;
+    void OnLateUpdate() override;
+
 private:
     /// One part of the last launch: its index in `parts` and the id of the point it was on.
     struct KeptPlacement {
@@ -136,6 +156,8 @@ private:
     void SpawnVisuals();
     void KeepAssembly();
     void RestoreAssembly();
+    /// Puts `visuals` of slot `index` at rest in its slot, facing away from the camera.
+    void RestInSlot(engine::Object& visuals, int index);
     void OfferSnapsFor(const engine::Object& pickable);
     /// Ends every animation and delayed step running on `pickable`, and tracks it.
     void TrackTweenVisuals(engine::Object& pickable);
@@ -152,6 +174,10 @@ private:
     const std::vector<RoverPartData>* levelParts_ = nullptr;
     const std::vector<RoverPartData>* keptParts_ = nullptr;
     std::vector<KeptPlacement> kept_;
+    // Where each tray object was last sent to rest, index-aligned with partVisuals: one still there is
+    // moved along when the screen changes size.
+    std::vector<engine::Vec3> restPositions_;
+    engine::ScreenSizeWatch screenSize_;
 };
 
 }  // namespace game

@@ -93,6 +93,14 @@ std::vector<std::string> RegisterGameScene(const std::filesystem::path& contentF
     if (auto settings = ReadSettingsContent(settingsFile)) content.settings = std::move(*settings);
     Collect(settingsFile, errors);
 
+    engine::ContentFile hintsFile = engine::ContentFile::Load(contentFolder / HINTS_CONTENT_FILE);
+    std::vector<std::string> partNames;
+    if (content.levels) {
+        for (const auto& part : content.levels->roverParts) partNames.push_back(part->name);
+    }
+    if (auto hints = ReadHints(hintsFile, partNames)) content.hints = std::move(*hints);
+    Collect(hintsFile, errors);
+
     engine::ContentFile physicsFile = engine::ContentFile::Load(contentFolder / PHYSICS_FILE);
     content.physics = engine::ReadPhysicsSettings(physicsFile);
     Collect(physicsFile, errors);
@@ -107,8 +115,7 @@ std::vector<std::string> RegisterGameScene(const std::filesystem::path& contentF
     const bool templatesMade = content.levels && content.store;
     if (templatesMade) {
         engine::Templates& templates = engine::Context::Current().templates;
-        look::RegisterLookTemplates(templates, *content.levels, *content.store,
-                                    {content.cardboard.width, content.cardboard.height});
+        look::RegisterLookTemplates(templates, *content.levels, {content.cardboard.width, content.cardboard.height});
         const std::vector<std::string> partProblems = RegisterRoverTemplates(templates, *content.levels);
         errors.insert(errors.end(), partProblems.begin(), partProblems.end());
         RegisterFlowTemplates(templates, content.cardboard);

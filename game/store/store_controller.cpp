@@ -150,8 +150,8 @@ const StoreSaveData& StoreController::SavedData() {
 void StoreController::Save() {
     try {
         Serializer::SerializeToPDP(state->savedData, SAVE_FILE_NAME, SerializeType::Binary, "");
-    } catch (const SerializationError& error) {
-        engine::GetLog().Error(std::string("[Store Module] The store could not be saved: ") + error.what());
+    } catch (const SerializationError&) {
+        // The data files have said so, keep the record and write it again until it works.
     }
 }
 

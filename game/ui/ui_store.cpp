@@ -7,7 +7,6 @@
 #include "engine/core/format_line.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
-#include "engine/input/input.h"
 #include "game/core/tween/ease.h"
 #include "game/core/pool/manager.h"
 #include "game/core/tween/tween.h"
@@ -63,17 +62,12 @@ void UIStore::OnEnable() {
     coinsToken_ = GameController::OnCoinsChanged->Subscribe([this] { OnCoinsAmountChanged(); });
     selectionToken_ = StoreController::OnProductSelected().Subscribe(
         [this](StoreProduct& product) { OnNewSkinSelected(product); });
-    keyToken_ = engine::GetInput().onKey.Subscribe([this](const engine::KeyEvent& event) {
-        if (event.key == engine::Key::F && event.down && !event.repeat && !event.cancelled)
-            OpenStoreButtonDev();
-    });
     SubscribeToAds();
 }
 
 void UIStore::OnDisable() {
     GameController::OnCoinsChanged->Unsubscribe(coinsToken_);
     StoreController::OnProductSelected().Unsubscribe(selectionToken_);
-    engine::GetInput().onKey.Unsubscribe(keyToken_);
     if (std::shared_ptr<GameAds> ads = adsPort_.lock()) ads->OnRewardedAdLoaded.Unsubscribe(adLoadedToken_);
     adsPort_.reset();
     StopRoulette();
@@ -105,6 +99,7 @@ void UIStore::ShowImmediately() {
 
 void UIStore::Hide() {
     if (!ClosePageAfter(PANEL_SHORT_SLIDE + PANEL_LONG_SLIDE)) return;
+    StopRoulette();  // a purchase the player did not stay to see is not made
     SlidePanel(startedStorePanelRectPositionY + PANEL_OVERSHOOT, PANEL_BOTTOM_OFFSET_Y, PANEL_SHORT_SLIDE,
                PANEL_LONG_SLIDE, [this] {
                    if (backgroundCanvas) backgroundCanvas->SetEnabled(false);
@@ -114,6 +109,7 @@ void UIStore::Hide() {
 
 void UIStore::HideImmediately() {
     if (!ClosePage()) return;
+    StopRoulette();
     if (panelCase_ && panelCase_->isActive) panelCase_->Kill();
     if (backgroundCanvas) backgroundCanvas->SetEnabled(false);
     if (productPreview) productPreview->HidePreviewMode(true);
@@ -305,10 +301,6 @@ void UIStore::CloseStoreButton() {
     Tween::DelayedCall(HIDDED_PAGE_DELAY, [menu = mainMenuPageType] { UIController::ShowPage(menu); });
 }
 
-void UIStore::OpenStoreButtonDev() {
-    UIController::ShowPage(typeid(UIStore));
-}
-
 void UIStore::OnDrag(const engine::UiPointerEvent& event) {
     if (isAnimationRunning) return;
     if (stripCase_ && stripCase_->isActive) stripCase_->Kill();
@@ -358,7 +350,15 @@ void UIStore::StopRoulette() {
     if (rouletteRoutine_) StopRoutine(rouletteRoutine_);
     rouletteRoutine_ = 0;
     if (rouletteWaitCase_ && rouletteWaitCase_->isActive) rouletteWaitCase_->Kill();
-    highlightedTile_ = -1;
+    if (!isAnimationRunning) {
+        highlightedTile_ = -1;
+        return;
+    }
+    // The buttons the roulette locked come back, as at its end.
+    HighlightOnly(-1);
+    isAnimationRunning = false;
+    if (getCoinsButton) getCoinsButton->SetInteractable(true);
+    UpdateUnlockRandomButton(CanAfford(), !closedSkinsOnCurrentPageIndexes.empty());
 }
 
 engine::Routine UIStore::RandomUnlockAnimation() {

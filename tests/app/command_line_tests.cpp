@@ -57,6 +57,16 @@ TEST(CommandLine, RefusesBadInputWithOneMessageNamingTheArgument) {
         {{"--ads", "my-ads.json"}, "use ads.json or ads-NAME.json"},
         {{"--dump-state"}, "--dump-state needs"},
         {{"--trace-frames"}, "--trace-frames needs"},
+        // An empty path used to mean the default: --data-dir '' played on the player's real folder.
+        {{"--data-dir", ""}, "--data-dir: the path is empty"},
+        {{"--content", ""}, "--content: the path is empty"},
+        {{"check-content", "--content", ""}, "--content: the path is empty"},
+        {{"simulate", "--solution", ""}, "--solution: the path is empty"},
+        {{"--dump-state", ""}, "--dump-state: the path is empty"},
+        {{"--input", ""}, "--input: the path is empty"},
+        {{"--screenshot", ""}, "--screenshot: the path is empty"},
+        {{"--ads", ""}, "--ads: the path is empty"},
+        {{"--trace-frames", ""}, "--trace-frames: the path is empty"},
     };
     for (const auto& c : cases) {
         const auto result = ParseCommandLine(c.arguments);

@@ -1,6 +1,7 @@
-// A failed run tried again as a player does: the game-over page's retry brings the rover back as it was
-// launched under the in-game page, one tap launches it, and the badge's cross leaves for the menu, where
-// the same rover waits too.
+// A failed run seen and tried again as a player does: the crash breaks the rover apart in sight for a
+// second before the failure page, the page's retry brings the rover back as it was launched under the
+// in-game page, one tap launches it, and the badge's cross leaves for the menu, where the same rover waits
+// too.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/render/camera.h"
 #include "game/flow/level_controller.h"
 #include "game/rover/rover_behavior.h"
 #include "game/rover/rover_part_behavior.h"
@@ -15,6 +17,7 @@
 #include "game/ui/ui_game.h"
 #include "game/ui/ui_game_over.h"
 #include "game/ui/ui_main_menu.h"
+#include "game/view/camera_controller.h"
 #include "tests/game/scene/game_player.h"
 
 namespace {
@@ -42,6 +45,36 @@ std::vector<std::pair<int, std::string>> Mounted() {
 void CrashLaunched(Player& player) {
     ASSERT_TRUE(game::LevelController::Rover()->IsRunning());
     ASSERT_TRUE(player.WaitFor(Player::Displayed<game::UIGameOver>, 30.0f)) << "the unfired rocket falls short";
+}
+
+TEST(WholeGameRetry, ACrashBreaksTheRoverApartInSightForASecondBeforeTheFailurePage) {
+    Player player(LEVEL);
+    ASSERT_TRUE(player.game.Problems().empty()) << player.game.Problems().front();
+    player.Seconds(1.0f);
+    ASSERT_TRUE(player.Assemble(NO_ROCKET).empty());
+    std::vector<game::RoverPartBehavior*> parts = game::LevelController::Rover()->parts;
+    parts.push_back(game::LevelController::Rover()->Body());
+    ASSERT_TRUE(player.Tap(MENU_PLAY));
+    ASSERT_TRUE(player.WaitFor([] { return game::LevelController::Rover()->IsCrashed(); }, 30.0f));
+    const engine::Vec3 wreck = game::LevelController::Rover()->GetTransform().Position();
+    int frames = 0;
+    while (!Player::Displayed<game::UIGameOver>() && frames < 180) {
+        player.Frames(1);
+        ++frames;
+    }
+    EXPECT_GE(frames, 58) << "the page waits about a second";
+    EXPECT_LE(frames, 62);
+    // Every piece is still in the picture when the page comes: on the floor's boards, not through them.
+    const engine::Camera& camera = *game::CameraController::MainCamera();
+    float spread = 0.0f;
+    for (const game::RoverPartBehavior* part : parts) {
+        const engine::Vec3 at = part->Rigidbody()->GetTransform().Position();
+        const engine::Vec3 seen = camera.WorldToViewportPoint(at);
+        EXPECT_TRUE(seen.x > 0.0f && seen.x < 1.0f && seen.y > 0.0f && seen.y < 1.0f)
+            << part->GetObject().Name() << " out of sight at " << seen.x << ", " << seen.y;
+        spread = std::max(spread, glm::length(at - wreck));
+    }
+    EXPECT_GT(spread, 0.5f) << "the pieces flew apart";
 }
 
 TEST(WholeGameRetry, RetryAndTheCrossBringBackTheRoverAsItWasLaunchedForOneTapToLaunch) {

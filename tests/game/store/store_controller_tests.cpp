@@ -232,8 +232,35 @@ TEST_F(StoreControllerTest, AnUnreadableFileStartsAFreshStoreAndIsKeptAside) {
     Run run(folder.Path());
     run.Start(Catalogue(4, {1}));
     EXPECT_EQ(StoreController::SavedData().unlockedProductsIds, std::vector<std::int32_t>{1});
-    EXPECT_EQ(run.log.Count(engine::LogLevel::Error, "StoreData.dat.corrupt"), 1);
-    EXPECT_TRUE(fs::exists(folder.Path() / "StoreData.dat.corrupt"));
+    EXPECT_EQ(run.log.Count(engine::LogLevel::Error, "StoreData.dat.corrupt-1"), 1);
+    EXPECT_TRUE(fs::exists(folder.Path() / "StoreData.dat.corrupt-1"));
+}
+
+// A folder at the record's name used to abort every start with an uncaught stream failure.
+TEST_F(StoreControllerTest, ARecordThatIsNoFileIsNamedOnceKeptAsideAndAFreshOneIsSaved) {
+    const fs::path file = folder.Path() / StoreController::SAVE_FILE_NAME;
+    fs::create_directories(file / "inside");
+    {
+        Run run(folder.Path());
+        run.Start(Catalogue(4, {1}));
+        EXPECT_EQ(StoreController::SavedData().unlockedProductsIds, std::vector<std::int32_t>{1});
+        ASSERT_EQ(run.log.Count(engine::LogLevel::Warning) + run.log.Count(engine::LogLevel::Error), 1);
+        EXPECT_EQ(run.log.Count(engine::LogLevel::Warning, file.string() + "\": it is a folder"), 1);
+    }
+    EXPECT_TRUE(fs::is_directory(folder.Path() / "StoreData.dat.unreadable-1" / "inside"));
+    EXPECT_EQ(FileState().unlockedProductsIds, std::vector<std::int32_t>{1});
+}
+
+TEST_F(StoreControllerTest, APurchaseWhoseSaveFailedIsSavedByALaterRetryWithoutAnotherSave) {
+    Run run(folder.Path());
+    run.Start(Catalogue(4, {1}));
+    const fs::path file = folder.Path() / StoreController::SAVE_FILE_NAME;
+    fs::remove(file);
+    fs::create_directory(file);  // the disk refuses the purchase's write
+    StoreController::UnlockProduct(4);
+    fs::remove(file);
+    for (int frame = 0; frame < engine::DataFiles::RETRY_FRAMES; ++frame) run.context.loop.RunFrame(0.01f);
+    EXPECT_EQ(FileState().unlockedProductsIds, (std::vector<std::int32_t>{1, 4}));
 }
 
 TEST_F(StoreControllerTest, AStoredSelectionThePlayerDoesNotOwnIsReplacedWithOneWarning) {

@@ -225,9 +225,9 @@ TEST_F(UIStoreTest, TappingAnOwnedTileSelectsItsSkinForTheWallsAndThePreviewWhil
     EXPECT_TRUE(TileOf(3).lockedImage->GetObject().ActiveSelf());
 }
 
-TEST_F(UIStoreTest, TheFKeyOpensTheStoreAndClosingShowsTheMainMenuAfterTheStoreHides) {
+TEST_F(UIStoreTest, ClosingShowsTheMainMenuAfterTheStoreHides) {
     Build(Catalogue(3, 0));
-    context.input.Feed(engine::KeyEvent{engine::Key::F, true});
+    game::UIController::ShowPage(typeid(game::UIStore));
     EXPECT_TRUE(store->IsPageDisplayed());
     EXPECT_TRUE(store->productPreview->previewCameraRenderer->Enabled());
     Frames(3);
