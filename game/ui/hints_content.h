@@ -45,8 +45,10 @@ struct Hint {
 };
 
 /// The hints in file order (the first that applies shows first). `partNames` are the part kinds a hint
-/// may name. Every problem is added to the file's errors, one "<file>: <JSON path>: <problem>" line
-/// each; nothing when there is any.
-std::optional<std::vector<Hint>> ReadHints(engine::ContentFile& file, std::span<const std::string> partNames);
+/// may name; none when the level content did not load (its own lines say why), and the names go unchecked
+/// rather than each be blamed on this file. Every problem is added to the file's errors, one
+/// "<file>: <JSON path>: <problem>" line each; nothing when there is any.
+std::optional<std::vector<Hint>> ReadHints(engine::ContentFile& file,
+                                           std::optional<std::span<const std::string>> partNames);
 
 }  // namespace game
