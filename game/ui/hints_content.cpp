@@ -24,8 +24,7 @@ Hint ReadHint(const engine::ContentNode& node, std::optional<std::span<const std
     const engine::ContentNode part = node.OptionalField("part");
     if (part.Exists()) {
         hint.part = part.AsString();
-        const bool known =
-            !partNames || std::find(partNames->begin(), partNames->end(), hint.part) != partNames->end();
+        const bool known = !partNames || std::find(partNames->begin(), partNames->end(), hint.part) != partNames->end();
         if (!hint.part.empty() && !known) part.Error("no rover part named \"" + hint.part + "\"");
     } else if (hint.when == Hint::When::Run) {
         // A run hint points at a part's button: asking for the field reports it missing.
