@@ -117,7 +117,7 @@ TEST_F(DataFilesTest, AFileThatExistsButCannotBeReadIsNamedKeptAsideAndNeverWrit
         {"a folder", [](const fs::path& p) { fs::create_directories(p / "inside"); }, "it is a folder"},
         {"a FIFO", [](const fs::path& p) { ::mkfifo(p.c_str(), 0600); }, "not a regular file"},
         {"a huge file", [](const fs::path& p) { WriteText(p, std::string(2 * 1024 * 1024, ' ')); },
-         "more than the 1 MB"},
+         "larger than the 1 MB"},
         {"a file nobody may read",
          [](const fs::path& p) {
              WriteText(p, GOOD_FILE);
