@@ -4,14 +4,17 @@
 #include <filesystem>
 #include <optional>
 
+#include "app/frame_trace.h"
 #include "app/progress_trace.h"
 #include "app/state_dump.h"
 #include "engine/audio/audio_device.h"
 #include "engine/core/context.h"
 #include "engine/core/file_read.h"
 #include "engine/core/folder_lock.h"
+#include "engine/core/paths.h"
 #include "engine/input/input_script.h"
 #include "engine/platform/application.h"
+#include "engine/platform/system_browser.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/font.h"
 #include "game/ads/ads_settings_override.h"
@@ -22,16 +25,16 @@ namespace app {
 
 namespace {
 
-std::filesystem::path ContentFolder(const Options& options) {
-    return options.contentDir.empty() ? std::filesystem::path(CR_SOURCE_DIR) / "content"
-                                      : std::filesystem::path(options.contentDir);
-}
-
 /// One message when the folder is missing, so a typo in --content is not reported file by file.
 bool ContentFolderExists(const std::filesystem::path& folder) {
     std::error_code ec;
     if (std::filesystem::is_directory(folder, ec)) return true;
-    std::fprintf(stderr, "cardboard-rover: content folder %s does not exist (see --content)\n", folder.c_str());
+    if (folder.empty()) {
+        std::fputs("cardboard-rover: cannot find where the program is installed to look for its content (see --content)\n",
+                   stderr);
+    } else {
+        std::fprintf(stderr, "cardboard-rover: content folder %s does not exist (see --content)\n", folder.c_str());
+    }
     return false;
 }
 
@@ -131,13 +134,25 @@ int Play(const Options& options) {
         return 2;
     }
 
+    // Nobody looks at a headless run, so a link it opens starts no browser.
+    std::optional<engine::NoBrowser> noBrowser;
+    if (options.headless) noBrowser.emplace();
     engine::BackendOptions backend;
     backend.headless = options.headless;
     backend.width = options.width.value_or(0);
     backend.height = options.height.value_or(0);
     backend.screenshot = options.screenshotFile;
+    std::optional<FrameTrace> frameTrace;
+    if (!options.traceFramesFile.empty()) {
+        frameTrace.emplace(options.traceFramesFile);
+        if (!frameTrace->Error().empty()) {
+            std::fprintf(stderr, "cardboard-rover: --trace-frames: %s\n", frameTrace->Error().c_str());
+            return 2;
+        }
+    }
     engine::Application application(context, backend);
     application.Play(std::move(scripted));
+    if (frameTrace) application.ObserveFrames([&](const engine::FrameTiming& timing) { frameTrace->Write(timing); });
     // Open before start-up, which reads the display's refresh rate and size.
     if (!application.Open()) return 2;
     // Made after the application so it goes first, while the GL context still exists. Headless runs draw

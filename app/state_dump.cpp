@@ -1,8 +1,10 @@
 #include "app/state_dump.h"
 
+#include <algorithm>
 #include <variant>
 
 #include "engine/core/context.h"
+#include "game/core/audio/controller.h"
 #include "game/ads/ads_manager.h"
 #include "game/flow/game_controller.h"
 #include "game/flow/level_controller.h"
@@ -72,6 +74,14 @@ nlohmann::json StorePage() {
             {"highlightedProductId", state.highlightedProductId >= 0 ? nlohmann::json(state.highlightedProductId) : nullptr}};
 }
 
+nlohmann::json Music() {
+    const game::AudioController* controller = game::AudioController::Instance();
+    if (!controller) return nullptr;
+    const bool playing = std::any_of(controller->activeMusic.begin(), controller->activeMusic.end(),
+                                     [](const auto& source) { return source && source->IsPlaying(); });
+    return {{"made", game::AudioController::Music().gameMusic != nullptr}, {"playing", playing}};
+}
+
 }  // namespace
 
 nlohmann::json CollectState() {
@@ -98,6 +108,7 @@ nlohmann::json CollectState() {
         {"pages", DisplayedPages()},
         {"storePage", StorePage()},
         {"ads", game::AdsManager::DescribeState()},
+        {"music", Music()},
         {"rover", Rover()},
         {"level", game::GameController::Instance() ? nlohmann::json(game::GameController::CurrentLevelNumber()) : nullptr},
         {"coins", game::GameController::Instance() ? nlohmann::json(game::GameController::Coins()) : nullptr},

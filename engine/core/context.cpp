@@ -7,7 +7,7 @@
 
 namespace engine {
 
-Context* Context::current_ = nullptr;
+thread_local Context* Context::current_ = nullptr;
 
 namespace detail {
 std::size_t NextContextStaticIndex() {

@@ -11,6 +11,7 @@ add_library(engine STATIC
   core/paths.cpp
   core/preferences.cpp
   core/random.cpp
+  core/safe_text.cpp
   core/routine.cpp
   core/scene_manager.cpp
   core/templates.cpp

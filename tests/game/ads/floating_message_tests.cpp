@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/context.h"
+#include "game/ui/keyboard_cover.h"
 #include "tests/game/ads/ads_fixture.h"
 #include "tests/support/temp_folder.h"
 
@@ -74,6 +75,22 @@ TEST_F(FloatingMessageTest, ATapDuringTheWaitFadesItOutInAThirdOfASecond) {
     EXPECT_TRUE(Shown());
     Frames(2);  // 0.35 s after the tap; untouched, the message would show until 1.15 s
     EXPECT_FALSE(Shown());
+}
+
+TEST_F(FloatingMessageTest, WhileShownItTakesTheKeyboardWhoseEscapeDismissesItAsATapDoes) {
+    EXPECT_EQ(KeyboardCover::Topmost(), nullptr);
+    FloatingMessage::ShowMessage("Escape me", 1.0f);
+    Frames(8);  // 0.4 s: waiting
+    KeyboardCover* cover = KeyboardCover::Topmost();
+    ASSERT_NE(cover, nullptr);
+    EXPECT_EQ(&cover->GetObject(), &message->windowRectTransform->GetObject());
+    ASSERT_NE(cover->backButton.Get(), nullptr);
+    cover->backButton->OnPointerDown({});
+    cover->backButton->OnPointerUp({});
+    cover->backButton->OnPointerClick({});
+    Frames(7);  // 0.35 s
+    EXPECT_FALSE(Shown());
+    EXPECT_EQ(KeyboardCover::Topmost(), nullptr) << "the keys go back to the pages";
 }
 
 TEST_F(FloatingMessageTest, TellsOnceThatProgressCannotBeSavedAndOnceThatItIsSavedAgain) {
