@@ -165,10 +165,15 @@ TEST_F(DataFilesTest, AnUnreadableFileThatCannotBeMovedAsideIsNotWrittenOverUnti
     EXPECT_TRUE(fs::is_regular_file(Prefs()));
 }
 
-TEST_F(DataFilesTest, AFolderAtTheOldTemporaryNameBlocksNoSave) {
+// A folder there blocked every later save (with a message naming the data folder), a FIFO hung the save.
+TEST_F(DataFilesTest, AFolderOrAFifoAtTheOldTemporaryNameBlocksNoSave) {
     fs::create_directory(data / "preferences.json.tmp");
     StartAndSave(4);
     EXPECT_EQ(StartAndSave(5), 4);
+    fs::remove(data / "preferences.json.tmp");
+    ASSERT_EQ(::mkfifo((data / "preferences.json.tmp").c_str(), 0600), 0);
+    EXPECT_EQ(StartAndSave(6), 5);
+    EXPECT_EQ(StartAndSave(7), 6);
 }
 
 TEST_F(DataFilesTest, AFailedWriteIsWrittenAgainUntilItWorksAndSayingSoOnceEachWay) {
