@@ -300,7 +300,9 @@ TEST_F(CrashSafety, ASessionOverPlantedLinksWritesNothingOutsideItsDataFolder) {
 TEST_F(CrashSafety, ASecondGameOnABusyDataFolderSaysSoAndLeavesTheFirstsProgressAlone) {
     testing_support::TempFolder folder;
     const fs::path data = folder.Path() / "data";
-    std::vector<std::string> arguments = GameArguments(data, std::to_string(suite_->session.frames));
+    // The first plays far longer than the test needs, so it is surely still running when the second starts
+    // on a slow machine; a stop signal ends it once the second has had its say.
+    std::vector<std::string> arguments = GameArguments(data, std::to_string(100 * suite_->session.frames));
     arguments.insert(arguments.end(), {"--input", suite_->script.string(), "--trace-progress"});
     testing_support::GameProcess first(CR_GAME_BINARY, arguments, folder.Path() / "first.txt");
     std::vector<Progress> trace;
@@ -317,6 +319,7 @@ TEST_F(CrashSafety, ASecondGameOnABusyDataFolderSaysSoAndLeavesTheFirstsProgress
     EXPECT_NE(said.find("the data folder " + data.string() + " is in use"), std::string::npos) << said;
     EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
 
+    first.Signal(SIGTERM);
     while (first.ReadLine(line)) {
         if (const std::optional<Progress> progress = ParseProgress(line)) trace.push_back(*progress);
     }
