@@ -4,6 +4,7 @@
 
 #include "engine/core/context.h"
 #include "engine/core/object.h"
+#include "game/core/tween/scale_cases.h"
 #include "game/core/tween/tween.h"
 #include "game/core/tween/transform.h"
 #include "game/rover/rover_behavior.h"
@@ -126,6 +127,23 @@ void SlotsController::TrackTweenVisuals(engine::Object& pickable) {
     tweenVisuals = &pickable;
 }
 
+bool SlotsController::EveryPointFilled() const {
+    return activeSnaps.size() == rover->AvailableSnapPoints().size();
+}
+
+void SlotsController::ShowWhatIsMissing() {
+    const auto pulse = [](engine::Transform& transform, float peak) {
+        Tween::KillTweensOf(transform.GetObject());
+        transform.SetLocalScale(engine::Vec3(1.0f));
+        DOPushScale(transform, peak, 1.0f, NUDGE_UP_TIME, NUDGE_DOWN_TIME, Ease::Type::SineOut,
+                    Ease::Type::SineInOut);
+    };
+    for (SnapPoint* snap : rover->AvailableSnapPoints()) {
+        if (!activeSnaps.contains(snap)) pulse(snap->GetTransform(), MISSING_PULSE_SCALE);
+    }
+    if (engine::RectTransform* panel = slotsParent.Get()) pulse(panel->GetTransform(), NUDGE_SCALE);
+}
+
 bool SlotsController::IsPlayerMounted(const RoverPartBehavior& part) const {
     return std::any_of(activeSnaps.begin(), activeSnaps.end(),
                        [&part](const auto& entry) { return entry.second == &part; });
@@ -189,7 +207,7 @@ void SlotsController::ResetAvailableSnaps() {
         snap->MakeRed();
     }
     // With no available point there is nothing to fill, and the button is never asked for.
-    if (!available.empty() && activeSnaps.size() == available.size()) showPlayButton();
+    if (!available.empty() && EveryPointFilled()) showPlayButton();
 }
 
 void SlotsController::PlacePart(engine::Object& pickable, SnapPoint& snap) {

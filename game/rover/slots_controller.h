@@ -61,6 +61,12 @@ public:
     static constexpr float RETURN_DURATION = 0.5f;
     /// A part tapped off the rover grows at the finger over this long before it flies home.
     static constexpr float REMOVED_GROW_DURATION = 0.4f;
+    /// What a launch still waits for: each free point's marker pulses to this scale and back, and the tray
+    /// panel nudges to NUDGE_SCALE and back, up in NUDGE_UP_TIME and down in NUDGE_DOWN_TIME.
+    static constexpr float MISSING_PULSE_SCALE = 1.6f;
+    static constexpr float NUDGE_SCALE = 1.08f;
+    static constexpr float NUDGE_UP_TIME = 0.12f;
+    static constexpr float NUDGE_DOWN_TIME = 0.3f;
 
     engine::Ref<engine::RectTransform> slotsParent;
     std::vector<engine::Ref<engine::UIImage>> slots;
@@ -90,6 +96,11 @@ public:
     int LayoutCount() const { return layoutCount_; }
     /// Whether `part` is mounted on a snap point by the player (and so may be taken off again).
     bool IsPlayerMounted(const RoverPartBehavior& part) const;
+    /// Whether every offered snap point holds a part the player mounted (true when none is offered).
+    bool EveryPointFilled() const;
+    /// A launch asked for with free points: their markers pulse and the tray panel nudges, showing the
+    /// player what is missing. Asked again, the pulses start over.
+    void ShowWhatIsMissing();
 
     /// Resets the tray for a level: fixed parts are mounted at once, the others get slots and their tray
     /// objects SPAWN_DELAY later. `partsData` must outlive the level (the database's records do).

@@ -6,6 +6,7 @@
 #include "game/core/tween/scale_cases.h"
 #include "game/flow/game_controller.h"
 #include "game/flow/level_controller.h"
+#include "game/rover/slots_controller.h"
 #include "game/ui/button_sound.h"
 #include "game/ui/settings_panel.h"
 #include "game/ui/ui_game.h"
@@ -136,6 +137,12 @@ void UIMainMenu::TapToPlayButton() {
     if (pendingLoad_ && pendingLoad_->isActive) {
         pendingLoad_->Kill();
         GameController::LoadLevel();
+    }
+    // A rover with free points would sit on the track with nothing to end its run.
+    SlotsController* tray = LevelController::GetSlotsController();
+    if (tray && !tray->EveryPointFilled()) {
+        tray->ShowWhatIsMissing();
+        return;
     }
     // Locked until the next presentation: a second tap while the button pops out would launch twice.
     playButton->SetInteractable(false);

@@ -167,8 +167,8 @@ TEST(WholeGameAdMob, KeysUnderTheNetworksAdPageGoToItAloneAndEscapeClosesItUnear
 }
 
 TEST(WholeGameAdMob, ACrashShowsTheHandlersInterstitialAndASkipIsBoughtWithARewardedAdOnce) {
-    const int level = whole_game::LevelThatCrashesBare();
-    ASSERT_GT(level, 0) << "no level's bare rover falls";
+    const int level = whole_game::LevelThatCrashesFilled();
+    ASSERT_GT(level, 0) << "no level's rover filled in the tray's order falls";
     AdMobGame ads(level);
     Player& player = ads.player;
     ASSERT_TRUE(ads.Consent());
@@ -176,8 +176,9 @@ TEST(WholeGameAdMob, ACrashShowsTheHandlersInterstitialAndASkipIsBoughtWithARewa
         << ads.State().dump();
     player.Seconds(30.0f);  // the interstitial spacing from the start
 
+    ASSERT_TRUE(player.FillTray().empty());
     ASSERT_TRUE(player.Tap("UI/UIMainMenu/Play"));
-    ASSERT_TRUE(player.WaitFor(Player::Displayed<game::UIGameOver>, 60.0f)) << "a bare rover falls";
+    ASSERT_TRUE(player.WaitFor(Player::Displayed<game::UIGameOver>, 60.0f)) << "the filled rover falls";
     ASSERT_TRUE(ads.WatchAndClose(0.5f)) << "the crash's interstitial: " << ads.State().dump();
     EXPECT_TRUE(Player::Displayed<game::UIGameOver>());
     ASSERT_TRUE(player.WaitFor([&] { return player.Tap("UI/UIGameOver/Skip"); }, 3.0f));

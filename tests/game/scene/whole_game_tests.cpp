@@ -107,16 +107,19 @@ TEST(WholeGame, AFirstLaunchAsksForConsentThenALevelIsWonAndItsRewardMultipliedB
     EXPECT_FALSE(game::LevelController::Rover()->IsRunning());
 }
 
-/// Launches the level with nothing taken from the tray and waits for the game-over page.
+/// Fills the tray in its own order, launches and waits for the game-over page.
 void Crash(Player& player) {
+    player.Seconds(0.6f);  // the tray flies in
+    const std::vector<std::string> problems = player.FillTray();
+    ASSERT_TRUE(problems.empty()) << problems.front();
     ASSERT_TRUE(player.Tap(PLAY));
-    ASSERT_TRUE(player.WaitFor(Player::Displayed<game::UIGameOver>, 60.0f)) << "a bare rover falls";
+    ASSERT_TRUE(player.WaitFor(Player::Displayed<game::UIGameOver>, 60.0f)) << "the filled rover falls";
     EXPECT_TRUE(game::LevelController::Rover()->IsCrashed());
 }
 
 TEST(WholeGame, ACrashOffersAnInterstitialThenASkipThatOnlyAWatchedAdvertPaysFor) {
-    const int level = whole_game::LevelThatCrashesBare();
-    ASSERT_GT(level, 0) << "no level's bare rover falls";
+    const int level = whole_game::LevelThatCrashesFilled();
+    ASSERT_GT(level, 0) << "no level's rover filled in the tray's order falls";
     Player player(level);
     ASSERT_TRUE(player.game.Problems().empty()) << player.game.Problems().front();
     // The content spaces interstitials 30 s apart from the start: the player idles on the menu that long.
@@ -160,8 +163,8 @@ TEST(WholeGame, ARewardedAdvertWithTheNetworkDisabledShowsTheNetworkErrorAndPays
     ads["rewardedVideoType"] = "Disable";
     std::ofstream(content / "ads.json") << ads.dump();
 
-    const int level = whole_game::LevelThatCrashesBare();
-    ASSERT_GT(level, 0) << "no level's bare rover falls";
+    const int level = whole_game::LevelThatCrashesFilled();
+    ASSERT_GT(level, 0) << "no level's rover filled in the tray's order falls";
     Player player(level, game::HeadlessGame::Launch::Returning, content);
     ASSERT_TRUE(player.game.Problems().empty()) << player.game.Problems().front();
     player.Seconds(2.0f);
