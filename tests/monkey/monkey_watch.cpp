@@ -85,6 +85,14 @@ Watch::Watch(whole_game::Player& player) : player_(player) {
     purchaseToken_ = game::StoreController::OnCoinsChanged().Subscribe([this] { ++purchases_; });
     coins_ = GameController::Coins();
     level_ = GameController::CurrentLevelNumber();
+    if (std::getenv("CR_MONKEY_TRACE")) {
+        const auto trace = [this](const char* what, game::PageType type) {
+            std::cout << "monkey: at " << player_.game.Context().time.UnscaledTimeSinceStart() << " s " << what
+                      << " " << type.name() << std::endl;
+        };
+        UIController::OnPageOpenedEvent->Subscribe([trace](game::UIPage*, game::PageType type) { trace("show", type); });
+        UIController::OnPageClosedEvent->Subscribe([trace](game::UIPage*, game::PageType type) { trace("hide", type); });
+    }
 }
 
 Watch::~Watch() {
