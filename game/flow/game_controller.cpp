@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/core/math.h"
 #include "engine/core/object.h"
 #include "game/core/audio/controller.h"
 #include "game/core/prefs/settings.h"
@@ -85,6 +86,10 @@ void GameController::SetCoins(int value) {
     OnCoinsChanged->Invoke();
 }
 
+void GameController::AddCoins(int amount) {
+    SetCoins(engine::SaturatingAdd(Coins(), amount));
+}
+
 void GameController::OnCreate() {
     instance = this;
     storeCoinsToken_ = StoreController::OnCoinsChanged().Subscribe([] { OnCoinsChanged->Invoke(); });
@@ -114,6 +119,8 @@ void GameController::LoadLevel() {
     Screens().UpdateLevelText(levelNumber);
     Screens().HidePartButtonsImmediately();
     Ads().ShowBanner();
+    // The level's new track and the pieces taken from the pools are uploaded now, not at their first draw.
+    engine::Context::Current().loop.PrepareRenderer();
 }
 
 void GameController::ResetLevel() {
@@ -135,7 +142,7 @@ void GameController::OnLevelCompleted() {
         }
         confetti->SetActive(true);
     }
-    SetCurrentLevelNumber(CurrentLevelNumber() + 1);
+    SetCurrentLevelNumber(engine::SaturatingAdd(CurrentLevelNumber(), 1));
     Screens().HidePartButtons();
     Tween::DelayedCall(COMPLETE_PAGE_DELAY, Current().showCompletePage_)->SetOwner(Current().GetObject());
 }
@@ -147,7 +154,7 @@ void GameController::OnLevelCompleteClosed() {
 }
 
 void GameController::SkipLevel() {
-    SetCurrentLevelNumber(CurrentLevelNumber() + 1);
+    SetCurrentLevelNumber(engine::SaturatingAdd(CurrentLevelNumber(), 1));
     Screens().HideGame(false);
     Screens().ShowMainMenu(false);
 }
@@ -161,6 +168,14 @@ void GameController::ReturnToMainMenuPlay1() {
     ResetLevel();
     Screens().HideGame(false);
     Screens().ShowMainMenu(false);
+}
+
+void GameController::RetryLevel() {
+    LoadLevel();
+    // A quick retry comes while the in-game page still animates out from the crash, and a page shown
+    // meanwhile is still switched off by its pending hide: end that hide first.
+    Screens().HideGame(true);
+    Screens().ShowGame(false);
 }
 
 void GameController::OnPlayButtonPressed() {

@@ -59,6 +59,8 @@ public:
     static int Coins();
     /// Stores the balance and raises OnCoinsChanged, also when the value is unchanged.
     static void SetCoins(int value);
+    /// Pays `amount` into the balance, which stops at the largest int rather than wrapping round.
+    static void AddCoins(int amount);
 
     /// Resets, then lays out the level the current number maps to, labels it and asks for a banner.
     static void LoadLevel();
@@ -76,6 +78,9 @@ public:
     static void ReturnToMainMenu();
     /// Reset and back to the main menu, without an interstitial.
     static void ReturnToMainMenuPlay1();
+    /// The same level again at once, without the menu: reloaded (the tray puts the last launch's parts
+    /// back, so the launch button is there) and the in-game page shown.
+    static void RetryLevel();
     /// Hides the main menu, loads the level at once and shows the in-game page after the menu's hide delay.
     static void OnPlayButtonPressed();
     /// An interstitial, then ReturnToMainMenu (which asks for its own).

@@ -211,17 +211,33 @@ void RoverBehavior::Crash() {
     // Several of the rover's colliders may enter the floor in one step, and a finished rover is done.
     if (!isRunning || isCrashed) return;
     isCrashed = true;
+    const engine::Vec2 carried = rigidbodyRef->Velocity();
     rigidbodyRef->SetSimulated(false);
-    for (RoverPartBehavior* part : parts) part->Explode();
-    if (body) body->Explode();
+    for (RoverPartBehavior* part : parts) BreakOff(*part, carried);
+    if (body) BreakOff(*body, carried);
     Vibration::Vibrate(AudioController::Vibrations().longVibration);
     AudioController::PlaySound(AudioController::Sounds().loseSound, 1.0f, 1.0f);
     OnCrashed.Invoke();
+    gameOverCase_ = Tween::DelayedCall(CRASH_PAGE_DELAY, [self = engine::Ref<RoverBehavior>(this)] {
+        if (!self) return;
+        self->gameOverCase_.reset();
+        self->OnGameOver.Invoke();
+    });
+}
+
+void RoverBehavior::BreakOff(RoverPartBehavior& part, engine::Vec2 carried) {
+    engine::Rigidbody2D* shell = part.Rigidbody();
+    const bool wasLoose = shell && shell->Simulated();
+    part.Explode();
+    if (shell && !wasLoose) shell->SetVelocity(shell->Velocity() + carried);
 }
 
 void RoverBehavior::ResetRover() {
     // The finish glide among them, which would carry the next level's rover back to the old finish.
     Tween::KillTweensOf(GetObject());
+    // A reset before the crash's page came (a restart, the home button) drops it.
+    if (gameOverCase_ && gameOverCase_->isActive) gameOverCase_->Kill();
+    gameOverCase_.reset();
     isFinished = false;
     rigidbodyRef->SetSimulated(false);
     SetWheelsSimulated(false);

@@ -64,31 +64,92 @@ void SlotsController::InitSlots(const std::vector<RoverPartData>& partsData) {
         }
     }
     partVisuals.clear();
+    restPositions_.clear();
     for (std::size_t i = 0; i < slots.size(); ++i) slots[i]->GetObject().SetActive(i < parts.size());
     KillIfActive(spawnCase);
     KillIfActive(lateOfferCase);
     isOpen_ = true;
     ++layoutCount_;
+    activeSnaps.clear();
+    levelParts_ = &partsData;
+    if (keptParts_ == levelParts_ && !kept_.empty()) {
+        // A retry: the rover comes back as it left, with no wait for the tray to fly in.
+        SpawnVisuals();
+        RestoreAssembly();
+        return;
+    }
     spawnCase = Tween::DelayedCall(SPAWN_DELAY, [self = engine::Ref<SlotsController>(this)] {
         if (self) self->SpawnVisuals();
     });
-    activeSnaps.clear();
+}
+
+void SlotsController::KeepAssembly() {
+    keptParts_ = levelParts_;
+    kept_.clear();
+    for (const auto& [snap, part] : activeSnaps) {
+        // Parts of one kind are interchangeable: each mounted one takes the first offered part of its kind
+        // not yet taken.
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            const bool taken = std::any_of(kept_.begin(), kept_.end(),
+                                           [i](const KeptPlacement& placement) { return placement.part == i; });
+            if (!taken && parts[i]->Part() == part->Data()) {
+                kept_.push_back({i, snap->Id()});
+                break;
+            }
+        }
+    }
+}
+
+void SlotsController::RestoreAssembly() {
+    const std::vector<SnapPoint*>& available = rover->AvailableSnapPoints();
+    for (const KeptPlacement& placement : kept_) {
+        const auto snap = std::find_if(available.begin(), available.end(),
+                                       [&placement](SnapPoint* point) { return point->Id() == placement.snapId; });
+        if (snap == available.end() || placement.part >= partVisuals.size()) continue;
+        PlacePart(*partVisuals[placement.part], **snap);
+    }
 }
 
 void SlotsController::SpawnVisuals() {
     for (std::size_t i = 0; i < parts.size(); ++i) {
         engine::Object* visuals = visualsSource(*parts[i]->Part());
-        engine::Transform& transform = visuals->GetTransform();
-        const engine::Vec3 position = GetPositionInSlot(static_cast<int>(i));
-        transform.SetPosition(position);
-        transform.SetRotation(FacingAwayFromCamera(position));
-        // A pooled copy keeps the scale it was left at when the last level launched.
-        transform.SetLocalScale(engine::Vec3(1.0f));
         partVisuals.push_back(visuals);
+        restPositions_.emplace_back();
+        RestInSlot(*visuals, static_cast<int>(i));
+        // A pooled copy keeps the scale it was left at when the last level launched.
+        visuals->GetTransform().SetLocalScale(engine::Vec3(1.0f));
+    }
+}
+
+void SlotsController::RestInSlot(engine::Object& visuals, int index) {
+    const engine::Vec3 position = GetPositionInSlot(index);
+    engine::Transform& transform = visuals.GetTransform();
+    transform.SetPosition(position);
+    transform.SetRotation(FacingAwayFromCamera(position));
+    restPositions_[static_cast<std::size_t>(index)] = position;
+}
+
+void SlotsController::OnStart() {
+    screenSize_.Reset(engine::Context::Current().screen);
+}
+
+void SlotsController::OnLateUpdate() {
+    if (!screenSize_.Changed(engine::Context::Current().screen)) return;
+    constexpr float AT_REST = 1e-3f;
+    for (std::size_t i = 0; i < partVisuals.size(); ++i) {
+        engine::Object& visuals = *partVisuals[i];
+        if (!visuals.ActiveSelf()) continue;  // mounted on the rover
+        const bool goingHome = tweenVisuals.Get() == &visuals && moveCase && moveCase->isActive;
+        if (goingHome) {
+            ReturnToSlots(visuals);
+        } else if (glm::distance(visuals.GetTransform().Position(), restPositions_[i]) < AT_REST) {
+            RestInSlot(visuals, static_cast<int>(i));
+        }
     }
 }
 
 void SlotsController::HideSlots() {
+    KeepAssembly();
     KillIfActive(spawnCase);  // a launch before the spawn leaves the tray empty
     KillIfActive(lateOfferCase);
     isOpen_ = false;
@@ -190,7 +251,9 @@ void SlotsController::OfferSnapsFor(const engine::Object& pickable) {
 void SlotsController::ReturnToSlots(engine::Object& pickable) {
     TrackTweenVisuals(pickable);
     engine::Transform& transform = pickable.GetTransform();
-    const engine::Vec3 target = GetPositionInSlot(IndexOf(pickable));
+    const int index = IndexOf(pickable);
+    const engine::Vec3 target = GetPositionInSlot(index);
+    if (index >= 0) restPositions_[static_cast<std::size_t>(index)] = target;
     moveCase = DOMove(transform, target, RETURN_DURATION)->SetEasing(Ease::Type::SineInOut);
     scaleCase = DOScale(transform, 1.0f, RETURN_DURATION)->SetEasing(Ease::Type::SineInOut);
     rotationCase =

@@ -5,6 +5,10 @@
 /// offered for the part in hand, remembers which snap point holds which part the player mounted, and
 /// asks for the launch button once every offered point holds one. The gestures come from UITouchHandler.
 ///
+/// What the player had mounted at the last launch is kept: when the same level's parts come to the tray
+/// again (a retry, a restart, a return from the menu) those parts go straight back onto their points, so
+/// one tap launches the same rover again. Another level's parts start from an empty rover.
+///
 /// References and hooks the scene assembly sets (the pieces they reach sit above the rover):
 /// - `slotsParent`, `slots`: the tray panel and its slot images, on the in-game page.
 /// - `mainCanvas`: the UI controller's main canvas; its size maps slot positions to the viewport.
@@ -17,6 +21,8 @@
 ///
 /// Slot positions are worked out from the rectangles' settings, not from the last canvas layout: the
 /// in-game page may be switched off (and so not laid out) while the tray objects spawn under the menu.
+/// When the screen changes size, the tray objects resting in their slots (or on their way home) move to
+/// where the slots now are, in the same frame; one in the player's hand stays there.
 ///
 /// Every animation and delay runs on the per-frame tween list in scaled time.
 
@@ -28,6 +34,7 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
+#include "engine/core/screen.h"
 #include "engine/render/ray.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -68,6 +75,8 @@ public:
     static constexpr float NUDGE_UP_TIME = 0.12f;
     static constexpr float NUDGE_DOWN_TIME = 0.3f;
 
+    SlotsController() : Behaviour(engine::TickLateUpdate) {}
+
     engine::Ref<engine::RectTransform> slotsParent;
     std::vector<engine::Ref<engine::UIImage>> slots;
     /// The tray objects, index-aligned with `parts`.
@@ -103,9 +112,12 @@ public:
     void ShowWhatIsMissing();
 
     /// Resets the tray for a level: fixed parts are mounted at once, the others get slots and their tray
-    /// objects SPAWN_DELAY later. `partsData` must outlive the level (the database's records do).
+    /// objects SPAWN_DELAY later. `partsData` must outlive the level (the database's records do). When
+    /// they are the parts of the last launch, the tray objects come at once and the parts then mounted go
+    /// back onto their points.
     void InitSlots(const std::vector<RoverPartData>& partsData);
-    /// At the launch: every slot image, tray object and snap marker off; gestures end (IsOpen).
+    /// At the launch: what is mounted is kept for the next InitSlots of the same parts; every slot image,
+    /// tray object and snap marker goes off, and gestures end (IsOpen).
     void HideSlots();
     /// The player touched `pickable`: it grows in hand and the snap points its part may go to are offered.
     void GetFromSlot(engine::Object& pickable);
@@ -130,8 +142,22 @@ public:
     /// The drag left `snap`: back to red, and a part mounted there shows again.
     void DisactivateSnap(SnapPoint& snap);
 
+protected:
+    void OnStart() override;
+    void OnLateUpdate() override;
+
 private:
+    /// One part of the last launch: its index in `parts` and the id of the point it was on.
+    struct KeptPlacement {
+        std::size_t part = 0;
+        int snapId = 0;
+    };
+
     void SpawnVisuals();
+    void KeepAssembly();
+    void RestoreAssembly();
+    /// Puts `visuals` of slot `index` at rest in its slot, facing away from the camera.
+    void RestInSlot(engine::Object& visuals, int index);
     void OfferSnapsFor(const engine::Object& pickable);
     /// Ends every animation and delayed step running on `pickable`, and tracks it.
     void TrackTweenVisuals(engine::Object& pickable);
@@ -145,6 +171,13 @@ private:
     std::shared_ptr<TweenCase> lateOfferCase;
     bool isOpen_ = false;
     int layoutCount_ = 0;
+    const std::vector<RoverPartData>* levelParts_ = nullptr;
+    const std::vector<RoverPartData>* keptParts_ = nullptr;
+    std::vector<KeptPlacement> kept_;
+    // Where each tray object was last sent to rest, index-aligned with partVisuals: one still there is
+    // moved along when the screen changes size.
+    std::vector<engine::Vec3> restPositions_;
+    engine::ScreenSizeWatch screenSize_;
 };
 
 }  // namespace game

@@ -11,6 +11,7 @@
 #include "game/rover/rover_behavior.h"
 #include "game/track/ground_renderer.h"
 #include "game/store/store_database.h"
+#include "game/ui/hints_content.h"
 #include "game/ui/settings_content.h"
 
 namespace game {
@@ -32,6 +33,8 @@ struct GameContent {
     StallSettings stall;
     /// The settings column's animation, layout and links (content/settings.json).
     SettingsContent settings;
+    /// The first-time hints, in the order they are offered (content/hints.json).
+    std::vector<Hint> hints;
 };
 
 /// The current context's game content (empty until RegisterGameScene has read it).

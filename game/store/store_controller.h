@@ -70,7 +70,7 @@ public:
     /// Writes the whole state to "StoreData.dat".
     void Save();
     /// Reads "StoreData.dat" (a missing or unreadable file gives a fresh state) and, when nothing is
-    /// unlocked, unlocks the default products.
+    /// unlocked, unlocks the default products; a selected skin the player does not own is replaced.
     void LoadSave();
 
 protected:
@@ -81,6 +81,8 @@ protected:
 private:
     /// The product with this id, or nullptr (logged).
     static StoreProduct* FindProduct(std::int32_t id);
+    /// A stored selection must be a skin of the catalogue that the player owns; one warning otherwise.
+    void KeepSelectionOwned();
 };
 
 }  // namespace game

@@ -32,6 +32,11 @@ constexpr float TEXT_SIZE = 48.0f;
 
 void FloatingMessage::Init() {
     floatingMessage = this;
+    if (savingToken_ == 0) {
+        savingToken_ = engine::GetDataFiles().OnSavingChanged().Subscribe([](bool saving) {
+            ShowMessage(saving ? SAVED_AGAIN_MESSAGE : SAVE_FAILED_MESSAGE, SAVE_MESSAGE_TIME_FACTOR);
+        });
+    }
     engine::Text* text = floatingText.Get();
     if (!text) return;
     text->raycastTarget = true;
@@ -45,6 +50,10 @@ void FloatingMessage::Init() {
     if (engine::RectTransform* window = windowRectTransform.Get()) {
         window->GetObject().AddComponent<KeyboardCover>().backButton = &dismiss;
     }
+}
+
+void FloatingMessage::OnDestroy() {
+    if (savingToken_ != 0) engine::GetDataFiles().OnSavingChanged().Unsubscribe(savingToken_);
 }
 
 FloatingMessage* FloatingMessage::Published() {

@@ -286,8 +286,7 @@ void UIStore::GetCoinsForAdsButton() {
     GameController::Ads().ShowRewardBasedVideo(
         [self = engine::Ref<UIStore>(this)](bool hasReward) {
             if (!hasReward) return;
-            GameController::SetCoins(GameController::Coins() +
-                                     StoreController::Database().CoinsForAdsAmount());
+            GameController::AddCoins(StoreController::Database().CoinsForAdsAmount());
             if (UIStore* store = self.Get()) {
                 store->UpdateUnlockRandomButton(store->CanAfford(),
                                                 !store->closedSkinsOnCurrentPageIndexes.empty());

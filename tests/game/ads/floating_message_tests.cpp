@@ -8,6 +8,7 @@
 #include "engine/core/context.h"
 #include "game/ui/keyboard_cover.h"
 #include "tests/game/ads/ads_fixture.h"
+#include "tests/support/temp_folder.h"
 
 namespace game {
 namespace {
@@ -90,6 +91,23 @@ TEST_F(FloatingMessageTest, WhileShownItTakesTheKeyboardWhoseEscapeDismissesItAs
     Frames(7);  // 0.35 s
     EXPECT_FALSE(Shown());
     EXPECT_EQ(KeyboardCover::Topmost(), nullptr) << "the keys go back to the pages";
+}
+
+TEST_F(FloatingMessageTest, TellsOnceThatProgressCannotBeSavedAndOnceThatItIsSavedAgain) {
+    testing_support::TempFolder folder;
+    const std::filesystem::path file = folder.Path() / "record.dat";
+    std::filesystem::create_directory(file);  // nothing can be renamed over a folder
+    EXPECT_FALSE(context.dataFiles.Write(file, "1"));
+    EXPECT_TRUE(Shown());
+    EXPECT_EQ(message->floatingText->text, FloatingMessage::SAVE_FAILED_MESSAGE);
+    Frames(80);
+    EXPECT_FALSE(Shown());
+    EXPECT_FALSE(context.dataFiles.Write(file, "2"));
+    EXPECT_FALSE(Shown()) << "once";
+    std::filesystem::remove(file);
+    Frames(engine::DataFiles::RETRY_FRAMES);
+    EXPECT_TRUE(Shown());
+    EXPECT_EQ(message->floatingText->text, FloatingMessage::SAVED_AGAIN_MESSAGE);
 }
 
 TEST(FloatingMessageWithoutStartUp, LogsTheMessageAndTheErrorAndShowsNothing) {

@@ -1,4 +1,5 @@
-// A whole run: driving on a track, the crash on the floor (once), the finish, the reset.
+// A whole run: driving on a track, the crash on the floor (once) and the game over a second later, the
+// finish, the reset.
 
 #include "engine/physics/collider_2d.h"
 #include "game/rover/wheel_part_behavior.h"
@@ -45,13 +46,18 @@ TEST_F(RoverRunTest, RestsOnATrackAndDrivesAlongIt) {
     }
 }
 
-TEST_F(RoverRunTest, CrashesOnceWhenSeveralCollidersReachTheFloorInOneStep) {
+/// A floor trigger three units under the rover.
+void AddFloor() {
     engine::Object* floor = engine::Object::Create("Floor");
     floor->SetLayer(static_cast<int>(PhysicsLayer::Floor));
     floor->GetTransform().SetPosition({0.0f, -3.0f, 0.0f});
     auto& trigger = floor->AddComponent<engine::BoxCollider2D>();
     trigger.SetSize({40.0f, 1.0f});
     trigger.SetTrigger(true);
+}
+
+TEST_F(RoverRunTest, CrashesOnceWhenSeveralCollidersReachTheFloorInOneStep) {
+    AddFloor();
     MountWheels();
     // A second collider on the rover's body, reaching the floor in the same step as the body's.
     engine::Object* bumper = engine::Object::Create("Bumper", &rover->GetObject());
@@ -125,6 +131,44 @@ INSTANTIATE_TEST_SUITE_P(Runs, RoverStall,
                                            StallCase{"OnItsRoof", true, true, 0.0f, true},
                                            StallCase{"DrivingOnItsWheels", true, false, 0.2f, false}),
                          [](const auto& param) { return std::string(param.param.name); });
+
+TEST_F(RoverRunTest, TheGameOverComesASecondAfterTheCrashWithThePartsFlyingOnUnlessTheRoverIsResetFirst) {
+    AddFloor();
+    MountWheels();
+    int crashes = 0, gameOvers = 0;
+    rover->OnCrashed.Subscribe([&crashes] { ++crashes; });
+    rover->OnGameOver.Subscribe([&gameOvers] { ++gameOvers; });
+    Steps(1);
+    rover->Drive();
+    for (int i = 0; i < 100 && crashes == 0; ++i) Steps(1);
+    ASSERT_EQ(crashes, 1);
+    EXPECT_EQ(gameOvers, 0) << "the break-apart plays first";
+    // The body's shell was held still on the rover: it carries on falling as the rover fell.
+    EXPECT_LT(rover->Body()->Rigidbody()->Velocity().y, -1.0f);
+    const int steps = static_cast<int>(RoverBehavior::CRASH_PAGE_DELAY / STEP);
+    Steps(steps - 2);
+    EXPECT_EQ(gameOvers, 0);
+    Steps(4);
+    EXPECT_EQ(gameOvers, 1);
+    Steps(steps);
+    EXPECT_EQ(gameOvers, 1) << "once";
+
+    // A reset during the break-apart (the home button, a retry) drops the page.
+    BodyPartBehavior* body = rover->Body();
+    rover->ResetRover();
+    rover->SetBody(body, &Part("body"), {0, 1});
+    Place<WheelPartBehavior>("wheel", REAR_WHEEL);
+    Place<WheelPartBehavior>("wheel", FRONT_WHEEL);
+    rover->GetTransform().SetPosition(engine::Vec3(0.0f));
+    Steps(1);
+    rover->Drive();
+    for (int i = 0; i < 100 && crashes == 1; ++i) Steps(1);
+    ASSERT_EQ(crashes, 2);
+    Steps(10);
+    rover->ResetRover();
+    Steps(2 * steps);
+    EXPECT_EQ(gameOvers, 1);
+}
 
 TEST_F(RoverRunTest, FinishGlidesOntoThePointOnceAndTheResetClearsTheRover) {
     MountWheels();

@@ -137,8 +137,8 @@ int LevelThatCrashesFilled() {
     return level;
 }
 
-std::vector<std::string> Player::AssembleLevelOne() {
-    engine::ContentFile file = engine::ContentFile::Load(GameContent() / "solutions" / "level-01.json");
+std::vector<std::string> Player::Assemble(const std::string& solutionFile) {
+    engine::ContentFile file = engine::ContentFile::Load(GameContent() / "solutions" / solutionFile);
     const game::Solution solution = game::ReadSolution(file);
     if (file.HasErrors()) return file.Errors();
     return Assemble(solution.placements);

@@ -59,9 +59,11 @@ public:
     /// Where the main camera shows a point of the world.
     static engine::Vec2 OnScreen(const engine::Transform& transform);
 
-    /// Level 1's parts dragged from the tray onto the points of its solution file, each given the time it
-    /// takes to rise onto its point; one line per part that could not be dragged on.
-    std::vector<std::string> AssembleLevelOne();
+    /// The parts of a solution file of the content ("level-01.json") dragged from the tray onto their
+    /// points, each given the time it takes to rise onto its point; one line per part that could not be
+    /// dragged on.
+    std::vector<std::string> Assemble(const std::string& solutionFile);
+    std::vector<std::string> AssembleLevelOne() { return Assemble("level-01.json"); }
     /// The current level's tray emptied in its own order (TrayOrderFill), the same way.
     std::vector<std::string> FillTray();
     /// `placements` dragged from the tray, each given the time it takes to rise onto its point.
