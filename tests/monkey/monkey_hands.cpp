@@ -70,13 +70,13 @@ void Hands::BeforeFrame(int calm) {
 
 void Hands::StartGesture() {
     const int pick = Between(0, 99);
-    if (pick < 34) {
+    if (pick < 30) {
         TapButton();
-    } else if (pick < 52) {
+    } else if (pick < 56) {
         DragFromTray();
-    } else if (pick < 62) {
+    } else if (pick < 64) {
         TapRover();
-    } else if (pick < 72) {
+    } else if (pick < 73) {
         const engine::Vec2 from = AnyPoint();
         Press(from, Chance(0.5) ? from : AnyPoint(), Between(0, 12), Between(0, 40));
     } else if (pick < 88) {
@@ -117,20 +117,34 @@ void Hands::DragFromTray() {
     const game::SlotsController* tray = game::LevelController::GetSlotsController();
     const game::RoverBehavior* rover = game::LevelController::Rover();
     if (!tray || !rover) return;
-    std::vector<engine::Vec2> parts;
-    for (const engine::Object* visuals : tray->partVisuals) {
-        if (visuals && visuals->ActiveInHierarchy()) parts.push_back(whole_game::Player::OnScreen(visuals->GetTransform()));
+    std::vector<std::size_t> inTray;
+    for (std::size_t i = 0; i < tray->partVisuals.size() && i < tray->parts.size(); ++i) {
+        const engine::Object* visuals = tray->partVisuals[i];
+        if (visuals && visuals->ActiveInHierarchy()) inTray.push_back(i);
     }
-    if (parts.empty()) return;
+    if (inTray.empty()) return;
+    const std::size_t picked = inTray[static_cast<std::size_t>(Between(0, static_cast<int>(inTray.size()) - 1))];
+    // Mostly onto a free point the part fits, so runs get launched (PLAY wants every point filled); now and
+    // then onto any point, or anywhere.
+    const std::vector<int>& fits = tray->parts[picked]->AlowedSlots();
     std::vector<engine::Vec2> points;
-    for (const game::SnapPoint* point : rover->AvailableSnapPoints()) {
-        if (point) points.push_back(whole_game::Player::OnScreen(point->GetTransform()));
+    std::vector<engine::Vec2> fitting;
+    for (game::SnapPoint* point : rover->AvailableSnapPoints()) {
+        if (!point) continue;
+        const engine::Vec2 at = whole_game::Player::OnScreen(point->GetTransform());
+        points.push_back(at);
+        if (!tray->activeSnaps.contains(point) && std::find(fits.begin(), fits.end(), point->Id()) != fits.end())
+            fitting.push_back(at);
     }
-    const engine::Vec2 from = Near(parts[static_cast<std::size_t>(Between(0, static_cast<int>(parts.size()) - 1))]);
-    const engine::Vec2 to = !points.empty() && Chance(0.75)
-                                ? Near(points[static_cast<std::size_t>(Between(0, static_cast<int>(points.size()) - 1))])
-                                : AnyPoint();
-    Press(from, to, Between(3, 20), Between(0, 10));
+    const auto any = [this](const std::vector<engine::Vec2>& from) {
+        return from[static_cast<std::size_t>(Between(0, static_cast<int>(from.size()) - 1))];
+    };
+    const int aim = Between(0, 9);
+    const engine::Vec2 to = aim < 7 && !fitting.empty() ? Near(any(fitting))
+                            : aim < 8 && !points.empty() ? Near(any(points))
+                                                         : AnyPoint();
+    Press(Near(whole_game::Player::OnScreen(tray->partVisuals[picked]->GetTransform())), to, Between(3, 20),
+          Between(0, 10));
 }
 
 void Hands::TapRover() {
