@@ -148,7 +148,11 @@ bool UIStore::CanAfford() const {
 }
 
 float UIStore::PageWidth() const {
-    return std::max(canvasWidth, static_cast<float>(engine::Context::Current().screen.Width()));
+    // Wider than the canvas too, which on a wide screen is wider than the reference and than the screen's
+    // pixels, so that only the page shown is ever in view.
+    const engine::Canvas* main = UIController::MainCanvas();
+    const float canvasUnits = main ? main->Size().x : 0.0f;
+    return std::max({canvasWidth, static_cast<float>(engine::Context::Current().screen.Width()), canvasUnits});
 }
 
 StorePage* UIStore::CurrentPage() const {
