@@ -15,6 +15,10 @@ using ui_kit::BANNER_SAFE_HEIGHT;
 using ui_kit::BOTTOM_PANEL_HEIGHT;
 
 constexpr float PART_BUTTON_SIZE = 190.0f;
+/// A side column is wider than a bottom strip is tall, so the tray objects (larger than their slots) and the
+/// part buttons keep clear of the screen's edge.
+constexpr float COLUMN_WIDTH = 380.0f;
+constexpr float COLUMN_CENTRE = 200.0f;
 constexpr float PART_BUTTON_SPACING = 40.0f;
 
 void Pin(engine::RectTransform& rect, Vec2 anchorMin, Vec2 anchorMax, Vec2 pivot, Vec2 position, Vec2 size) {
@@ -72,7 +76,7 @@ void GamePageArranger::ArrangeTray(Vec2 canvas) {
     if (sideways_) {
         const float tall = run + 2.0f * TRAY_PADDING;
         Pin(*trayPanel, {0.0f, 0.0f}, {0.0f, 0.0f}, {0.0f, 0.0f}, {0.0f, ColumnBottom(canvas.y, tall)},
-            {BOTTOM_PANEL_HEIGHT, tall});
+            {COLUMN_WIDTH, tall});
     } else {
         Pin(*trayPanel, {0.0f, 0.0f}, {1.0f, 0.0f}, {0.5f, 0.0f}, {0.0f, BANNER_SAFE_HEIGHT},
             {0.0f, BOTTOM_PANEL_HEIGHT});
@@ -82,7 +86,7 @@ void GamePageArranger::ArrangeTray(Vec2 canvas) {
         if (!rect) continue;
         const float along = static_cast<float>(i) * (slot + SLOT_SPACING);
         // Anchored at the tray's top-left corner, standing on the slot's bottom edge.
-        const Vec2 position = sideways_ ? Vec2(0.5f * BOTTOM_PANEL_HEIGHT, -TRAY_PADDING - slot - along)
+        const Vec2 position = sideways_ ? Vec2(COLUMN_CENTRE, -TRAY_PADDING - slot - along)
                                         : Vec2(0.5f * canvas.x - 0.5f * run + 0.5f * slot + along,
                                                -0.5f * (BOTTOM_PANEL_HEIGHT + slot));
         Pin(*rect, {0.0f, 1.0f}, {0.0f, 1.0f}, {0.5f, 0.0f}, position, Vec2(slot));
@@ -98,7 +102,7 @@ void GamePageArranger::ArrangePartButtons(Vec2 canvas) {
     partButtonsLayout->childAlignment = engine::TextAlign::Center;
     if (sideways_) {
         const float tall = RunLength(count, PART_BUTTON_SIZE, PART_BUTTON_SPACING) + 2.0f * TRAY_PADDING;
-        Pin(panel, {0.0f, 0.0f}, {0.0f, 0.0f}, {0.0f, 0.0f}, panel.anchoredPosition, {BOTTOM_PANEL_HEIGHT, tall});
+        Pin(panel, {0.0f, 0.0f}, {0.0f, 0.0f}, {0.0f, 0.0f}, panel.anchoredPosition, {COLUMN_WIDTH, tall});
         partButtonsLayout->constraintCount = 1;
         page->shownPanelY = ColumnBottom(canvas.y, tall);
     } else {
