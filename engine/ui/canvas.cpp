@@ -133,7 +133,7 @@ bool Canvas::Raycast(const Vec2& screen, Hit& hit) const {
 
 bool Canvas::CollectOverlay(int width, int height, DrawList& list) {
     Layout(width, height);
-    batch_.Begin(list);
+    batch_.Begin(list, {Vec2(0.0f), Vec2(static_cast<float>(width), static_cast<float>(height))});
     UiDrawContext context;
     context.batch = &batch_;
     context.pixelsPerUnit = scale_;

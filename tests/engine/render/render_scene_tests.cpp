@@ -38,6 +38,26 @@ TEST_F(RenderSceneTest, FacesTurnedToTheCameraAreDrawnOverTheClearColourTheRight
     ExpectColorNear(AtWorld({-4, 0, 0}), GREEN);
 }
 
+// A scene is loaded under the loader's fade at a frame's end; the renderer makes it ready right then, so its
+// first frame binds nothing new (no texture uploaded and mipmapped, no program built in the middle of it).
+TEST_F(RenderSceneTest, ASceneLoadedAtAFramesEndIsMadeReadyThenAndItsFirstFrameUploadsNothing) {
+    camera->GetObject().SurviveSceneChanges();
+    Frame();
+    auto texture = std::make_shared<Texture>(32, 32, [] { return Image(32, 32, GREEN); });
+    texture->SetFilter(FilterMode::Trilinear);
+    context.scenes.Register("Textured", [&] {
+        auto material = std::make_shared<Material>(shaders::Unlit());
+        material->SetTexture(properties::MAIN_TEX, texture);
+        AddQuad({0, 0, 0}, 4.0f, material);
+    });
+    context.scenes.Load("Textured");
+    Frame();  // the load happens at its end
+    EXPECT_TRUE(texture->IsDrawn()) << "made ready with the load";
+    Frame();
+    EXPECT_EQ(renderer.LastFrame().uploads, 0);
+    ExpectColorNear(At(0.5f, 0.5f), GREEN);
+}
+
 class LitFaceTest : public RenderTestScene, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(LitFaceTest, AFaceTurnedToTheLightIsBrighterThanOneTurnedAside) {

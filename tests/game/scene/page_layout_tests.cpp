@@ -133,11 +133,13 @@ TEST_P(PageLayout, TheMenuTheStoreThePlayAndTheLevelCompletePageKeepTheirControl
 }
 
 TEST_P(PageLayout, TheGameOverPageKeepsItsControlsOnScreenAndOffTheBanner) {
-    const int level = whole_game::LevelThatCrashesBare();
+    const int level = whole_game::LevelThatCrashesFilled();
     ASSERT_GT(level, 0);
     Player player(level);
     Screen screen(player, GetParam());
     player.Seconds(1.0f);
+    const std::vector<std::string> problems = player.FillTray();
+    ASSERT_TRUE(problems.empty()) << problems.front();
     ASSERT_TRUE(player.Tap("UI/UIMainMenu/Play"));
     ASSERT_TRUE(player.WaitFor(Player::Displayed<game::UIGameOver>, 60.0f));
     player.Seconds(3.0f);
