@@ -3,6 +3,8 @@
 // rewarded advert asked for while its network is switched off.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <filesystem>
 #include <cstdio>
 #include <fstream>
@@ -161,11 +163,17 @@ TEST(WholeGame, TheBalanceAndTheLevelNumberStopAtTheTopThroughPickUpsAWinItsRewa
     EXPECT_EQ(UIController::GetPage<game::UIStore>()->coinsText->text, std::to_string(TOP));
 }
 
-/// Fills the tray in its own order, launches and waits for the game-over page.
+/// Fills the tray in its own order (unless the rover came back as it was last launched, as a second try
+/// of the same level does), launches and waits for the game-over page.
 void Crash(Player& player) {
     player.Seconds(0.6f);  // the tray flies in
-    const std::vector<std::string> problems = player.FillTray();
-    ASSERT_TRUE(problems.empty()) << problems.front();
+    const game::Level& level = *game::LevelController::GetLevel();
+    const auto fixed = std::count_if(level.parts.begin(), level.parts.end(),
+                                     [](const game::RoverPartData& part) { return part.isPlacedAlready; });
+    if (game::LevelController::Rover()->parts.size() == static_cast<std::size_t>(fixed)) {
+        const std::vector<std::string> problems = player.FillTray();
+        ASSERT_TRUE(problems.empty()) << problems.front();
+    }
     ASSERT_TRUE(player.Tap(PLAY));
     ASSERT_TRUE(player.WaitFor(Player::Displayed<game::UIGameOver>, 60.0f)) << "the filled rover falls";
     EXPECT_TRUE(game::LevelController::Rover()->IsCrashed());
