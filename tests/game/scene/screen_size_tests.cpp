@@ -34,6 +34,8 @@ class Window {
 public:
     explicit Window(Player& player) : player_(player), view_(player.game.Context(), 1080, 1920) {
         player.game.Context().loop.SetRenderer(nullptr);
+        // What is checked is the UI; the scene's smooth edges would only slow the 200 frames down.
+        if (view_.Ok()) view_.GetRenderer().SetMultisampling(0);
     }
     bool Ok() const { return view_.Ok(); }
 
