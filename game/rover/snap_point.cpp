@@ -1,5 +1,6 @@
 #include "game/rover/snap_point.h"
 
+#include "engine/core/context.h"
 #include "engine/core/object.h"
 #include "game/view/camera_controller.h"
 
@@ -7,6 +8,11 @@ namespace game {
 
 void SnapPoint::OnCreate() {
     MakeRed();
+    screenSize_.Reset(engine::Context::Current().screen);
+}
+
+void SnapPoint::OnLateUpdate() {
+    if (screenSize_.Changed(engine::Context::Current().screen)) Init();
 }
 
 void SnapPoint::Init() {
