@@ -58,7 +58,7 @@ Color FloorAt(float u, float v) {
     return Mix(Shade(OAK_DARK, 0.7f), wood, procedural::SmoothStep(texel * 0.5f, texel * 2.0f, seam));
 }
 
-std::shared_ptr<engine::Material> MakeFloorMaterial() {
+engine::Image DrawFloor() {
     engine::Image image(FLOOR_TEXTURE_SIZE, FLOOR_TEXTURE_SIZE);
     for (int y = 0; y < FLOOR_TEXTURE_SIZE; ++y) {
         for (int x = 0; x < FLOOR_TEXTURE_SIZE; ++x) {
@@ -66,7 +66,12 @@ std::shared_ptr<engine::Material> MakeFloorMaterial() {
                                          (static_cast<float>(y) + 0.5f) / FLOOR_TEXTURE_SIZE));
         }
     }
-    auto texture = std::make_shared<engine::Texture>(std::move(image));
+    return image;
+}
+
+std::shared_ptr<engine::Material> MakeFloorMaterial() {
+    // Drawn when first shown: a headless run never draws it.
+    auto texture = std::make_shared<engine::Texture>(FLOOR_TEXTURE_SIZE, FLOOR_TEXTURE_SIZE, DrawFloor);
     texture->SetFilter(engine::FilterMode::Trilinear);
     auto material = std::make_shared<engine::Material>(engine::shaders::Lit());
     material->SetTexture(engine::properties::MAIN_TEX, std::move(texture));

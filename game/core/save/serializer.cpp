@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "engine/core/context.h"
+#include "engine/core/paths.h"
 #include "game/core/save/serializer_cipher.h"
 #include "game/core/save/serializer_files.h"
 
@@ -47,7 +48,7 @@ void ReportUnreadable(const std::string& path, const std::string& problem, bool 
 }
 
 void Write(const std::string& path, std::span<const std::uint8_t> bytes) {
-    serializer_files::ReplaceAtomically(path, bytes);
+    serializer_files::ReplaceAtomically(path, bytes, engine::GetPaths().syncWrites);
 }
 
 SerializeType Checked(SerializeType type) {

@@ -39,7 +39,7 @@ std::optional<std::vector<std::uint8_t>> ReadWhole(const std::filesystem::path& 
     return bytes;
 }
 
-void ReplaceAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
+void ReplaceAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes, bool sync) {
     std::error_code error;
     const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
     std::filesystem::create_directories(folder, error);
@@ -61,7 +61,7 @@ void ReplaceAtomically(const std::filesystem::path& path, std::span<const std::u
         }
         written += static_cast<std::size_t>(result);
     }
-    std::string reason = ::fsync(fd) == 0 ? "" : std::strerror(errno);
+    std::string reason = !sync || ::fsync(fd) == 0 ? "" : std::strerror(errno);
     if (::close(fd) != 0 && reason.empty()) reason = std::strerror(errno);
     if (!reason.empty()) {
         ::unlink(temporary.c_str());
@@ -72,7 +72,7 @@ void ReplaceAtomically(const std::filesystem::path& path, std::span<const std::u
         ::unlink(temporary.c_str());
         FailWrite(path, reason);
     }
-    SyncFolder(folder);
+    if (sync) SyncFolder(folder);
 }
 
 std::string KeepCorruptCopy(const std::filesystem::path& path) {
