@@ -58,17 +58,6 @@ Color FloorAt(float u, float v) {
     return Mix(Shade(OAK_DARK, 0.7f), wood, procedural::SmoothStep(texel * 0.5f, texel * 2.0f, seam));
 }
 
-engine::Image DrawFloor() {
-    engine::Image image(FLOOR_TEXTURE_SIZE, FLOOR_TEXTURE_SIZE);
-    for (int y = 0; y < FLOOR_TEXTURE_SIZE; ++y) {
-        for (int x = 0; x < FLOOR_TEXTURE_SIZE; ++x) {
-            image.SetPixel(x, y, FloorAt((static_cast<float>(x) + 0.5f) / FLOOR_TEXTURE_SIZE,
-                                         (static_cast<float>(y) + 0.5f) / FLOOR_TEXTURE_SIZE));
-        }
-    }
-    return image;
-}
-
 std::shared_ptr<engine::Material> MakeFloorMaterial() {
     // Drawn when first shown: a headless run never draws it.
     auto texture = std::make_shared<engine::Texture>(FLOOR_TEXTURE_SIZE, FLOOR_TEXTURE_SIZE, DrawFloor);
@@ -95,6 +84,17 @@ MeshBuilder Wall(const std::array<Vec3, 4>& corners, const Vec3& inward) {
 }
 
 }  // namespace
+
+engine::Image DrawFloor() {
+    engine::Image image(FLOOR_TEXTURE_SIZE, FLOOR_TEXTURE_SIZE);
+    for (int y = 0; y < FLOOR_TEXTURE_SIZE; ++y) {
+        for (int x = 0; x < FLOOR_TEXTURE_SIZE; ++x) {
+            image.SetPixel(x, y, FloorAt((static_cast<float>(x) + 0.5f) / FLOOR_TEXTURE_SIZE,
+                                         (static_cast<float>(y) + 0.5f) / FLOOR_TEXTURE_SIZE));
+        }
+    }
+    return image;
+}
 
 RoomLayout EncloseLevels(std::span<const Level> levels) {
     constexpr float INF = std::numeric_limits<float>::infinity();
