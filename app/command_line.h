@@ -2,13 +2,14 @@
 /// The game's command line: parsed into Options, or refused with one clear message (exit code 2).
 
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace app {
 
-enum class Command { Play, CheckContent, Simulate, Help, Version };
+enum class Command { Play, CheckContent, Simulate, Explore, Help, Version };
 
 struct Options {
     Command command = Command::Play;
@@ -35,13 +36,17 @@ struct Options {
     /// Write each frame's CPU and wall time to this file (app/frame_trace.h).
     std::string traceFramesFile;
 
-    // simulate
-    /// The level to play; absent: the solution file's.
+    // simulate and explore
+    /// The level to play; absent: the solution file's (simulate), every level (explore).
     std::optional<int> level;
     std::string solutionFile;
     std::string partsList;
     /// Print the outcome as JSON instead of a sentence.
     bool json = false;
+
+    // explore
+    /// Sampled attempts per level.
+    int samples = 200;
 };
 
 struct ParseResult {
@@ -51,6 +56,9 @@ struct ParseResult {
 };
 
 ParseResult ParseCommandLine(const std::vector<std::string>& arguments);
+
+/// --content, else the content installed beside the program (engine::Paths::DefaultContentFolder).
+std::filesystem::path ContentFolder(const Options& options);
 
 /// The --help text.
 std::string UsageText();

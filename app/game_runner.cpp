@@ -11,8 +11,11 @@
 #include "app/state_dump.h"
 #include "engine/audio/audio_device.h"
 #include "engine/core/context.h"
+#include "engine/core/folder_lock.h"
+#include "engine/core/paths.h"
 #include "engine/input/input_script.h"
 #include "engine/platform/application.h"
+#include "engine/platform/system_browser.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/font.h"
 #include "game/ads/ads_settings_override.h"
@@ -23,16 +26,16 @@ namespace app {
 
 namespace {
 
-std::filesystem::path ContentFolder(const Options& options) {
-    return options.contentDir.empty() ? std::filesystem::path(CR_SOURCE_DIR) / "content"
-                                      : std::filesystem::path(options.contentDir);
-}
-
 /// One message when the folder is missing, so a typo in --content is not reported file by file.
 bool ContentFolderExists(const std::filesystem::path& folder) {
     std::error_code ec;
     if (std::filesystem::is_directory(folder, ec)) return true;
-    std::fprintf(stderr, "cardboard-rover: content folder %s does not exist (see --content)\n", folder.c_str());
+    if (folder.empty()) {
+        std::fputs("cardboard-rover: cannot find where the program is installed to look for its content (see --content)\n",
+                   stderr);
+    } else {
+        std::fprintf(stderr, "cardboard-rover: content folder %s does not exist (see --content)\n", folder.c_str());
+    }
     return false;
 }
 
@@ -79,10 +82,30 @@ int Play(const Options& options) {
     const std::filesystem::path contentFolder = ContentFolder(options);
     if (!ContentFolderExists(contentFolder)) return 2;
 
+    const std::filesystem::path dataFolder =
+        options.dataDir.empty() ? engine::Paths::DefaultDataFolder() : std::filesystem::path(options.dataDir);
+    if (dataFolder.empty()) {
+        std::fprintf(stderr,
+                     "cardboard-rover: no data folder: XDG_DATA_HOME and HOME are unset or relative and the user "
+                     "database has no home folder; give one with --data-dir\n");
+        return 2;
+    }
+    // Taken before the context and let go after it, whose end writes what is still unsaved.
+    engine::FolderLock lock;
+    std::string lockProblem;
+    if (lock.Take(dataFolder, lockProblem) == engine::FolderLock::Result::Held) {
+        std::fprintf(stderr,
+                     "cardboard-rover: the data folder %s is in use by another game; close that one first, or "
+                     "play on another folder with --data-dir\n",
+                     dataFolder.c_str());
+        return 2;
+    }
+
     engine::Context context;
     context.paths.contentFolder = contentFolder;
-    context.paths.dataFolder = options.dataDir.empty() ? engine::Paths::DefaultDataFolder()
-                                                       : std::filesystem::path(options.dataDir);
+    context.paths.dataFolder = dataFolder;
+    // Saving will fail there too, and say so; the game still plays.
+    if (!lockProblem.empty()) engine::GetLog().Warning("Data folder " + dataFolder.string() + ": " + lockProblem);
     if (options.seed) context.random.SetSeed(*options.seed);
     context.preferences.Open(context.paths.dataFolder);
 
@@ -113,6 +136,9 @@ int Play(const Options& options) {
         return 2;
     }
 
+    // Nobody looks at a headless run, so a link it opens starts no browser.
+    std::optional<engine::NoBrowser> noBrowser;
+    if (options.headless) noBrowser.emplace();
     engine::BackendOptions backend;
     backend.headless = options.headless;
     backend.width = options.width.value_or(0);

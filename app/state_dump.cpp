@@ -1,7 +1,6 @@
 #include "app/state_dump.h"
 
 #include <algorithm>
-#include <fstream>
 #include <variant>
 
 #include "engine/core/context.h"
@@ -117,12 +116,9 @@ nlohmann::json CollectState() {
 }
 
 std::string WriteStateDump(const std::filesystem::path& file) {
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    if (!out) return "cannot open " + file.string() + " for writing";
-    out << CollectState().dump(2) << '\n';
-    out.flush();
-    if (!out) return "cannot write " + file.string();
-    return {};
+    // Written whole or not at all, and never through a link planted at its name.
+    engine::DataFiles& files = engine::GetDataFiles();
+    return files.WriteOnce(file, CollectState().dump(2) + '\n') ? std::string() : files.LastError();
 }
 
 }  // namespace app

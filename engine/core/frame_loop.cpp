@@ -40,6 +40,7 @@ void FrameLoop::RunFrame(float realSeconds) {
     context.scenes.ProcessPendingLoad();
     if (context.scenes.LoadCount() != loads) PrepareRenderer();
     context.preferences.Flush();
+    context.dataFiles.RetryFailed(false);
 }
 
 }  // namespace engine

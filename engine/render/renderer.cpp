@@ -268,8 +268,14 @@ void Renderer::RenderOverlays() {
     view.pixelWidth = width;
     view.pixelHeight = height;
     const Clock::time_point prepareStart = Clock::now();
-    list_.Clear(view.view);
-    for (ScreenOverlay* overlay : overlays_) overlay->CollectOverlay(width, height, list_);
+    const auto collect = [&] {
+        list_.Clear(view.view);
+        for (ScreenOverlay* overlay : overlays_) {
+            if (!overlay->CollectOverlay(width, height, list_)) return false;
+        }
+        return true;
+    };
+    if (!collect()) collect();
     stats_.prepareSeconds += SecondsSince(prepareStart);
     UploadStream();
     for (const DrawItem& item : list_.Items()) Draw(item, view, true);

@@ -21,8 +21,10 @@ struct RunResult {
     std::string output;  // stdout and stderr together
 };
 
-RunResult RunGame(const std::string& arguments) {
-    const std::string command = std::string(CR_GAME_BINARY) + " " + arguments + " 2>&1";
+/// `environment` goes before the command, as "NAME=value ".
+RunResult RunProgram(const std::filesystem::path& program, const std::string& arguments,
+                     const std::string& environment = "") {
+    const std::string command = environment + program.string() + " " + arguments + " 2>&1";
     RunResult result;
     FILE* pipe = ::popen(command.c_str(), "r");
     if (!pipe) return result;
@@ -31,6 +33,10 @@ RunResult RunGame(const std::string& arguments) {
     const int status = ::pclose(pipe);
     result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return result;
+}
+
+RunResult RunGame(const std::string& arguments, const std::string& environment = "") {
+    return RunProgram(CR_GAME_BINARY, arguments, environment);
 }
 
 nlohmann::json ReadJson(const std::filesystem::path& file) {
@@ -89,6 +95,45 @@ TEST(GameRun, TheFrameTraceHasALineForEveryFrameAndAnUnwritableFileStopsTheRun) 
     EXPECT_NE(refused.output.find("--trace-frames: cannot write"), std::string::npos) << refused.output;
 }
 
+TEST(GameRun, AHeadlessRunThatOpensALinkStartsNoBrowser) {
+    // A stand-in xdg-open first on the path leaves a mark when it is started.
+    testing_support::TempFolder folder;
+    const std::filesystem::path mark = folder.Path() / "browser-started";
+    std::ofstream(folder.Path() / "xdg-open") << "#!/bin/sh\ntouch '" << mark.string() << "'\n";
+    std::filesystem::permissions(folder.Path() / "xdg-open", std::filesystem::perms::owner_all);
+    const std::string script = std::string(CR_SOURCE_DIR) + "/tests/monkey/scripts/headless-privacy-link.txt";
+    const RunResult run = RunGame("--headless --frames 300 --data-dir " + (folder.Path() / "data").string() + CONTENT +
+                                  " --input " + script + " --dump-state " + (folder.Path() / "s.json").string(),
+                                  "PATH=" + folder.Path().string() + ":\"$PATH\" ");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_FALSE(std::filesystem::exists(mark)) << run.output;
+    EXPECT_NE(run.output.find("[Browser]: a headless run opens no browser: https://"), std::string::npos)
+        << run.output;
+    EXPECT_EQ(ReadJson(folder.Path() / "s.json")["preferences"]["GDPR_STATE"], 1) << "then consent was given";
+}
+
+// An installed tree can be put anywhere: the program looks for its content at ../share/cardboard-rover/content
+// from its own folder, never in the source tree it was built from.
+TEST(GameRun, WithoutContentTheProgramReadsTheContentInstalledBesideIt) {
+    namespace fs = std::filesystem;
+    testing_support::TempFolder prefix;
+    fs::create_directories(prefix.Path() / "bin");
+    const fs::path program = prefix.Path() / "bin" / "cardboard-rover";
+    fs::copy_file(CR_GAME_BINARY, program);
+
+    const fs::path installed = prefix.Path() / "share" / "cardboard-rover" / "content";
+    const RunResult missing = RunProgram(program, "check-content");
+    EXPECT_EQ(missing.exitCode, 2) << missing.output;
+    EXPECT_NE(missing.output.find("content folder " + installed.string() + " does not exist"), std::string::npos)
+        << missing.output;
+
+    fs::create_directories(installed.parent_path());
+    fs::copy(fs::path(CR_SOURCE_DIR) / "content", installed, fs::copy_options::recursive);
+    const RunResult found = RunProgram(program, "check-content");
+    EXPECT_EQ(found.exitCode, 0) << found.output;
+    EXPECT_NE(found.output.find("content in " + installed.string() + " is valid"), std::string::npos) << found.output;
+}
+
 // The game scene as a returning player sees it (the consent panel answered): the lit room with level 1's
 // track and a gold coin on it, drawn without a display. Checked at a few places, not against a golden picture.
 // The music is made only for a sound device, on a worker thread, and starts once made; a headless run has no
@@ -138,6 +183,41 @@ TEST(GameRun, AHeadlessScreenshotShowsTheRoomTheTrackAndACoin) {
     stbi_image_free(image);
     EXPECT_GT(gold, 200) << "no coin in view";
     EXPECT_GT(distinct, 10000) << "a nearly flat picture: the room, the track or the light is missing";
+}
+
+/// The lines of `output` that contain `text`.
+int LinesWith(const std::string& output, const std::string& text) {
+    int count = 0;
+    std::size_t start = 0;
+    while (start < output.size()) {
+        const std::size_t end = std::min(output.find('\n', start), output.size());
+        count += output.substr(start, end - start).find(text) != std::string::npos;
+        start = end + 1;
+    }
+    return count;
+}
+
+TEST(GameRun, AScreenshotNotWrittenWholeOrTooLargeToDrawIsExitTwoWithOneLineNamingIt) {
+    testing_support::TempFolder folder;
+    const std::string data = " --data-dir " + (folder.Path() / "data").string();
+    const std::string missing = (folder.Path() / "missing" / "shot.png").string();
+    const struct {
+        std::string arguments;
+        std::string line;
+    } cases[] = {
+        {"--screenshot /dev/full", "cannot write '/dev/full': No space left on device"},
+        {"--screenshot " + missing, "cannot write '" + missing + "': No such file or directory"},
+        {"--screenshot " + folder.Path().string(), "cannot write '" + folder.Path().string() + "': Is a directory"},
+        {"--size 16384x16384 --screenshot " + missing, "--size: '16384x16384' is larger than the game can draw"},
+    };
+    for (const auto& c : cases) {
+        const RunResult run = RunGame("--headless --frames 2" + data + CONTENT + " " + c.arguments);
+        EXPECT_EQ(run.exitCode, 2) << c.arguments << "\n" << run.output;
+        EXPECT_EQ(LinesWith(run.output, c.line), 1) << c.arguments << "\n" << run.output;
+        EXPECT_EQ(LinesWith(run.output, "error") + LinesWith(run.output, "cardboard-rover:"), 1)
+            << "one line: " << run.output;
+    }
+    EXPECT_TRUE(std::filesystem::exists("/dev/full")) << "a device is never taken away";
 }
 
 TEST(GameRun, TheStoreStateWrittenByOneRunIsReadByTheNext) {

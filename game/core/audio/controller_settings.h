@@ -25,6 +25,8 @@ struct Sounds {
     engine::AudioClipPtr winSound;
     /// A part's control button pressed.
     engine::AudioClipPtr powerupSound;
+    /// The rocket's roar, as long as its burn; without one the rocket burns silently.
+    engine::AudioClipPtr rocketSound;
 };
 
 struct Music {

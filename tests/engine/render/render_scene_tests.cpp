@@ -215,10 +215,11 @@ TEST_F(RenderSceneTest, AShaderThatDoesNotBuildIsReportedOnceAndTheRestIsDrawn) 
 /// Two overlapping squares in pixels: red over the lower-left quarter, green over the middle of it.
 class SquaresOverlay : public ScreenOverlay {
 public:
-    void CollectOverlay(int width, int height, DrawList& list) override {
+    bool CollectOverlay(int width, int height, DrawList& list) override {
         const float w = static_cast<float>(width), h = static_cast<float>(height);
         Square(list, {0, 0}, {w / 2, h / 2}, RED);
         Square(list, {w / 4, h / 4}, {w / 2, h / 2}, GREEN);
+        return true;
     }
 
 private:
