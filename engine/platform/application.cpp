@@ -1,12 +1,24 @@
 #include "engine/platform/application.h"
 
+#include <chrono>
 #include <cmath>
+#include <ctime>
 #include <string>
 
 #include "engine/core/context.h"
 #include "engine/platform/frame_capture.h"
 
 namespace engine {
+
+namespace {
+
+double ThreadCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+}  // namespace
 
 Application::Application(Context& context, const BackendOptions& options)
     : context_(context), options_(options), backend_(CreateBackend(options)) {}
@@ -59,6 +71,8 @@ int Application::Run(int frames) {
         // The time first: the frame's events are those due by its time, and a paced window then reads
         // the freshest input.
         const float seconds = backend_->NextFrameTime(context_.screen);
+        const auto wallStart = std::chrono::steady_clock::now();
+        const double cpuStart = ThreadCpuSeconds();
         if (!DispatchEvents(runTime_ + seconds))
             break;
         runTime_ += seconds;
@@ -68,6 +82,12 @@ int Application::Run(int frames) {
         const bool capture = wantScreenshot && (frames <= 0 || frame == frames - 1);
         backend_->EndFrame(capture);
         captured = captured || capture;
+        ++framesRun_;
+        if (frameObserver_) {
+            const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - wallStart;
+            frameObserver_({.frame = framesRun_, .cpuSeconds = ThreadCpuSeconds() - cpuStart,
+                            .wallSeconds = wall.count()});
+        }
     }
     if (!wantScreenshot)
         return EXIT_OK;

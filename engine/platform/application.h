@@ -13,6 +13,7 @@
 ///     engine::Application app(context, options);
 ///     return app.Run(frames);
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -23,6 +24,16 @@
 namespace engine {
 
 class Context;
+
+/// What one frame of Application::Run took, from the moment its time was taken (after any wait for the
+/// display's pace) to the end of EndFrame: the events, the engine frame, the drawing and the present.
+struct FrameTiming {
+    /// 1 for the run's first frame.
+    long long frame = 0;
+    /// Time the main thread spent on the CPU (other threads, such as the GL driver's own, are not in it).
+    double cpuSeconds = 0.0;
+    double wallSeconds = 0.0;
+};
 
 class Application {
 public:
@@ -56,6 +67,10 @@ public:
     /// playback set before).
     void Play(std::vector<ScriptedEvent> events) { playback_.emplace(std::move(events)); }
 
+    /// Calls `observer` after every frame Run runs, with what the frame took (--trace-frames). The call
+    /// itself is outside the frame's times.
+    void ObserveFrames(std::function<void(const FrameTiming&)> observer) { frameObserver_ = std::move(observer); }
+
 private:
     /// Hands every waiting event, and the playback's events due by `frameTime` (run seconds), to the
     /// engine; false once a quit arrived.
@@ -67,6 +82,8 @@ private:
     std::optional<InputPlayback> playback_;
     /// Seconds of the frames run so far.
     double runTime_ = 0.0;
+    long long framesRun_ = 0;
+    std::function<void(const FrameTiming&)> frameObserver_;
     bool open_ = false;
 };
 

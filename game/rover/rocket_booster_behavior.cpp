@@ -24,9 +24,10 @@ void RocketBoosterBehavior::OnButtonPressed() {
     }
     const engine::Vec3 at = SnapPoint()->ForcePoint().Position();
     rover->AddForce(Backwards() * impulse, {at.x, at.y}, engine::ForceMode::Impulse);
+    // Owned by the rocket, so the steps of a burn end when its pool hands the rocket out again.
     Tween::DelayedCall(BURN_DURATION, [self = engine::Ref<RocketBoosterBehavior>(this)] {
         if (self && self->Master()) self->EndBurn();
-    });
+    })->SetOwner(GetObject());
 }
 
 void RocketBoosterBehavior::EndBurn() {
@@ -35,7 +36,7 @@ void RocketBoosterBehavior::EndBurn() {
     Master()->SetAirResistanceMult(COAST_AIR_RESISTANCE);
     Tween::DelayedCall(COAST_DURATION, [self = engine::Ref<RocketBoosterBehavior>(this)] {
         if (self && self->Master()) self->Master()->SetAirResistanceMult(1.0f);
-    });
+    })->SetOwner(GetObject());
 }
 
 void RocketBoosterBehavior::OnPhysicsStep() {

@@ -1,7 +1,9 @@
 #include "game/rover/rover_behavior.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "engine/core/context.h"
 #include "engine/core/object.h"
 #include "engine/physics/physics_world_2d.h"
 #include "game/core/audio/controller.h"
@@ -58,6 +60,16 @@ void RoverBehavior::OnPhysicsStep() {
     const engine::Vec2 current = rigidbody.Velocity();
     const float speedFactor = std::clamp(glm::dot(current, current) / FULL_SPEED_SQUARED, 0.0f, 1.0f);
     CameraController::SetOffset(1.0f + CAMERA_ZOOM_AT_FULL_SPEED * speedFactor);
+    WatchForStall();
+}
+
+void RoverBehavior::WatchForStall() {
+    if (isCrashed) return;
+    const engine::Rigidbody2D& rigidbody = *rigidbodyRef;
+    const float tilt = std::abs(std::remainder(rigidbody.Rotation(), 360.0f));
+    const bool stuck = glm::length(rigidbody.Velocity()) < stall.restSpeed || tilt > stall.roofTilt;
+    stalledFor = stuck ? stalledFor + engine::Context::Current().time.DeltaTime() : 0.0f;
+    if (stalledFor >= stall.seconds) Crash();
 }
 
 void RoverBehavior::ApplyForces() {
@@ -166,6 +178,7 @@ void RoverBehavior::Drive() {
     SetWheelsSimulated(true);
     isRunning = true;
     isCrashed = false;
+    stalledFor = 0.0f;
     forces.clear();
     AddForce(Planar(GetTransform().Right()) * LAUNCH_IMPULSE, engine::ForceMode::Impulse);
     for (RoverPartBehavior* part : parts) part->SetLayer(PhysicsLayer::RoverVisuals);
@@ -223,6 +236,8 @@ void RoverBehavior::ResetRover() {
     // A reset before the crash's page came (a restart, the home button) drops it.
     if (gameOverCase_ && gameOverCase_->isActive) gameOverCase_->Kill();
     gameOverCase_.reset();
+    // The finish glide among them, which would carry the next level's rover back to the old finish.
+    Tween::KillTweensOf(GetObject());
     isFinished = false;
     rigidbodyRef->SetSimulated(false);
     SetWheelsSimulated(false);

@@ -20,6 +20,9 @@
 /// The rover's body gets no world gravity (its template sets the gravity scale to 0): `Gravity` is the
 /// gravity it falls by. Wheels and flying parts fall under the world's gravity.
 ///
+/// A run that can no longer finish ends as a crash: slower than `stall.restSpeed`, or tilted past
+/// `stall.roofTilt` (lying on its roof), for `stall.seconds` of running in a row (content, game-scene.json).
+///
 /// A run ends once: a second floor trigger (several colliders can reach the floor in one step), a crash
 /// after the finish and a finish after a crash are all ignored.
 
@@ -51,6 +54,16 @@ struct ForceData {
     engine::ForceMode mode = engine::ForceMode::Force;
 };
 
+/// When a running rover counts as stuck, and how long it may stay so before the run ends.
+struct StallSettings {
+    /// Seconds of running in a row spent at rest or on the roof.
+    float seconds = 3.0f;
+    /// Speed (units per second) below which the rover is at rest.
+    float restSpeed = 0.2f;
+    /// Degrees from upright past which the rover lies on its roof.
+    float roofTilt = 120.0f;
+};
+
 class RoverBehavior : public engine::Behaviour {
 public:
     /// The rover steps after the parts, so what they queue in a step is applied in the same step.
@@ -76,6 +89,7 @@ public:
     std::vector<WheelPartBehavior*> wheels;
     std::vector<RoverPartBehavior*> parts;
     engine::Vec3 nearest{0.0f};
+    StallSettings stall;
     std::vector<SnapPoint*> availableSnapPoints;
     std::vector<ForceData> forces;
 
@@ -132,6 +146,8 @@ private:
     void Crash();
     /// Lets `part` fly apart; a shell that was held still takes the rover's last velocity `carried` along.
     static void BreakOff(RoverPartBehavior& part, engine::Vec2 carried);
+    /// Counts the steps the rover is stuck and ends the run once it has been for `stall.seconds`.
+    void WatchForStall();
     void SetWheelsSimulated(bool simulated);
     void Mount(RoverPartBehavior& part, const RoverPart& partData, SnapPoint& point);
     void AddWheel(RoverPartBehavior& part, const RoverPart& partData);
@@ -144,6 +160,7 @@ private:
     engine::Vec2 gravity{0.0f};
     float airResistanceMult = 1.0f;
     std::shared_ptr<TweenCase> gameOverCase_;
+    float stalledFor = 0.0f;
 };
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "game/core/pool/settings.h"
 #include "game/view/camera_content.h"
 #include "game/level/level_database.h"
+#include "game/rover/rover_behavior.h"
 #include "game/track/ground_renderer.h"
 #include "game/store/store_database.h"
 #include "game/ui/hints_content.h"
@@ -28,6 +29,8 @@ struct GameContent {
     GroundRenderer::Settings cardboard;
     /// Coins paid for completing a level before any multiplier.
     int levelCompleteReward = 0;
+    /// When a run that can no longer finish ends.
+    StallSettings stall;
     /// The settings column's animation, layout and links (content/settings.json).
     SettingsContent settings;
     /// The first-time hints, in the order they are offered (content/hints.json).

@@ -122,6 +122,7 @@ void BuildGameScene() {
     pages.pages = {gamePage.page, mainMenu.page, &complete, &gameOver, &store};
 
     auto* rover = engine::Context::Current().templates.Get(std::string(ROVER_TEMPLATE)).Instantiate()->GetComponent<RoverBehavior>();
+    rover->stall = content.stall;
     rover->partSource = [](const RoverPart& part) { return LevelController::GetPoolsHandler()->GetRoverPartBehavior(part); };
 
     auto& tray = engine::Object::Create("SlotsController")->AddComponent<SlotsController>();

@@ -18,6 +18,7 @@
 #include "engine/core/context.h"
 #include "game/store/store_controller.h"
 #include "tests/app/crash_session.h"
+#include "tests/app/game_process.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -233,7 +234,7 @@ TEST_F(CrashSafety, AKillAtAnyMomentLosesNoCreditLeavesEveryFileWholeAndTheNextS
                 count, temporaryLeft);
 }
 
-TEST_F(CrashSafety, TheTemporaryFilesOfAnInterruptedWriteAreNeverReadAndTheNextWriteReplacesThem) {
+TEST_F(CrashSafety, TheTemporaryFilesOfAnInterruptedWriteAreNeverReadAndTheNextStartRemovesThem) {
     testing_support::TempFolder folder;
     const fs::path data = folder.Path() / "data";
     fs::copy(suite_->folder.Path() / "data", data);
@@ -257,21 +258,75 @@ TEST_F(CrashSafety, TheTemporaryFilesOfAnInterruptedWriteAreNeverReadAndTheNextW
     EXPECT_EQ(next.state["coins"], before.coins);
     EXPECT_EQ(next.state["level"], before.level);
     EXPECT_EQ(next.state["store"]["unlockedProductsIds"], before.unlocked);
-    // The store is written as the game closes: its half file went with that write.
     EXPECT_FALSE(fs::exists(data / (std::string(StoreController::SAVE_FILE_NAME) + ".tmp")));
+    EXPECT_FALSE(fs::exists(data / "preferences.json.tmp"));
     const Saved after = ReadDataFolder(data);
     EXPECT_TRUE(after.problems.empty()) << after.problems.front();
+    EXPECT_FALSE(after.temporaryLeft);
     EXPECT_EQ(after.unlocked, before.unlocked);
+}
 
-    // The preferences' next write goes through the same temporary name.
-    {
-        engine::Context context;
-        context.preferences.Open(data);
-        context.preferences.SetInt("settings_Coins", before.coins + 1);
-        context.preferences.Flush();
+// Links planted at every name the game writes besides its files (the temporary names of this build and
+// older ones, the kept-aside names) and at the files themselves, pointing at a file outside the folder:
+// the whole session plays, its progress is saved, and the file outside is never written.
+TEST_F(CrashSafety, ASessionOverPlantedLinksWritesNothingOutsideItsDataFolder) {
+    testing_support::TempFolder folder;
+    const fs::path data = folder.Path() / "data";
+    fs::create_directories(data);
+    const fs::path victim = folder.Path() / "victim.txt";
+    const std::string victimText = "not the game's\n";
+    std::ofstream(victim) << victimText;
+    const std::string files[] = {engine::Preferences::FILE_NAME, StoreController::SAVE_FILE_NAME};
+    for (const std::string& file : files) {
+        for (const char* suffix : {"", ".tmp", ".corrupt", ".corrupt-1", ".unreadable-1"})
+            fs::create_symlink(victim, data / (file + suffix));
     }
-    EXPECT_FALSE(fs::exists(data / "preferences.json.tmp"));
-    EXPECT_EQ(ReadDataFolder(data).coins, before.coins + 1);
+    const SessionRun run = RunSession(suite_->session, suite_->script, folder.Path(), std::nullopt);
+    ASSERT_EQ(run.exitCode, 0);
+    std::ifstream in(victim);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), victimText);
+    for (const std::string& file : files)
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(data / file))) << file << ": the link is replaced";
+    const NextStart next = StartAgain(data, folder.Path());
+    ASSERT_FALSE(next.state.is_discarded());
+    EXPECT_EQ(next.state["coins"], run.trace.back().coins);
+    EXPECT_EQ(next.state["level"], run.trace.back().level);
+    EXPECT_EQ(next.state["store"]["unlockedProductsIds"], run.trace.back().unlocked);
+}
+
+// Two games on one folder: the second, which earned nothing, used to overwrite the first's progress as it
+// closed. Now it says the folder is taken and ends at once, and the first saves all it made.
+TEST_F(CrashSafety, ASecondGameOnABusyDataFolderSaysSoAndLeavesTheFirstsProgressAlone) {
+    testing_support::TempFolder folder;
+    const fs::path data = folder.Path() / "data";
+    std::vector<std::string> arguments = GameArguments(data, std::to_string(suite_->session.frames));
+    arguments.insert(arguments.end(), {"--input", suite_->script.string(), "--trace-progress"});
+    testing_support::GameProcess first(CR_GAME_BINARY, arguments, folder.Path() / "first.txt");
+    std::vector<Progress> trace;
+    std::string line;
+    while (trace.empty() && first.ReadLine(line)) {
+        if (const std::optional<Progress> progress = ParseProgress(line)) trace.push_back(*progress);
+    }
+    ASSERT_FALSE(trace.empty()) << "the first game plays";
+
+    testing_support::GameProcess second(CR_GAME_BINARY, GameArguments(data, "600"), folder.Path() / "second.txt");
+    EXPECT_EQ(second.Wait(), 2);
+    std::ifstream errors(folder.Path() / "second.txt");
+    const std::string said((std::istreambuf_iterator<char>(errors)), std::istreambuf_iterator<char>());
+    EXPECT_NE(said.find("the data folder " + data.string() + " is in use"), std::string::npos) << said;
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+
+    while (first.ReadLine(line)) {
+        if (const std::optional<Progress> progress = ParseProgress(line)) trace.push_back(*progress);
+    }
+    ASSERT_EQ(first.Wait(), 0);
+    const Saved saved = ReadDataFolder(data);
+    EXPECT_TRUE(saved.problems.empty()) << saved.problems.front();
+    EXPECT_EQ(saved.coins, trace.back().coins);
+    EXPECT_EQ(saved.level, trace.back().level);
+    EXPECT_EQ(saved.unlocked, trace.back().unlocked);
+    // Once the first has ended, the folder is free again.
+    EXPECT_TRUE(StartAgain(data, folder.Path()).complaints.empty());
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "engine/content/content_reader.h"
 #include "engine/core/context.h"
+#include "engine/core/folder_lock.h"
 #include "engine/core/log.h"
 #include "engine/ui/canvas_group.h"
 #include "game/ads/ads_manager.h"
@@ -42,12 +43,13 @@ void Wait(std::chrono::microseconds delay) {
     }
 }
 
+
+}  // namespace
+
 std::vector<std::string> GameArguments(const fs::path& data, const std::string& frames) {
     return {"--headless", "--frames",   frames, "--seed", "0", "--content", Player::GameContent().string(),
             "--data-dir", data.string()};
 }
-
-}  // namespace
 
 std::optional<Progress> ParseProgress(const std::string& line) {
     std::istringstream in(line);
@@ -171,9 +173,11 @@ Saved ReadDataFolder(const fs::path& data) {
     std::error_code ec;
     for (const fs::directory_entry& entry : fs::directory_iterator(data, ec)) {
         const std::string name = entry.path().filename().string();
-        if (name == engine::Preferences::FILE_NAME || name == StoreController::SAVE_FILE_NAME) continue;
-        if (name == std::string(engine::Preferences::FILE_NAME) + ".tmp" ||
-            name == std::string(StoreController::SAVE_FILE_NAME) + ".tmp") {
+        if (name == engine::Preferences::FILE_NAME || name == StoreController::SAVE_FILE_NAME ||
+            name == engine::FolderLock::FILE_NAME)
+            continue;
+        if (name.starts_with(std::string(engine::Preferences::FILE_NAME) + ".tmp-") ||
+            name.starts_with(std::string(StoreController::SAVE_FILE_NAME) + ".tmp-")) {
             saved.temporaryLeft = true;
         } else {
             saved.problems.push_back("a file the game does not write: " + name);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <fstream>
 #include <functional>
@@ -8,6 +9,7 @@
 
 #include "engine/content/content_reader.h"
 #include "engine/core/context.h"
+#include "engine/core/safe_text.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -184,6 +186,30 @@ TEST_F(ContentReaderTest, UnreadableFilesGiveOneLineAndAnEmptyRoot) {
                                                          ": cannot be opened"});
     ContentFile directory = ContentFile::Load(folder.Path());
     EXPECT_EQ(directory.Errors().size(), 1u);
+}
+
+TEST_F(ContentReaderTest, TheFilesOwnTextIsQuotedEscapedAndCut) {
+    const std::string longKey(1 << 20, 'k');
+    ContentFile file = ContentFile::Parse(
+        "t.json", "{\"count\": 3, \"\\u001b[31mred\": 1, \"" + longKey + "\": 2, \"kind\": \"tab\\there\"}");
+    file.Root().Int("count");
+    file.Root().Field("kind").AsChoice(std::vector<std::string_view>{"one", "two"});
+    file.ReportUnknownFields();
+    const std::vector<std::string>& errors = file.Errors();
+    ASSERT_EQ(errors.size(), 3u);
+    const auto has = [&](const std::string& text) {
+        return std::any_of(errors.begin(), errors.end(),
+                           [&](const std::string& line) { return line.find(text) != std::string::npos; });
+    };
+    EXPECT_TRUE(has("t.json: \\x1b[31mred: unknown field"));
+    EXPECT_TRUE(has("t.json: " + std::string(engine::MOST_WORD_BYTES, 'k') + "...: unknown field"));
+    EXPECT_TRUE(has("the text \"tab\\there\""));
+    for (const std::string& line : errors) {
+        EXPECT_LT(line.size(), 2 * engine::MOST_WORD_BYTES + 200) << "a long word is cut";
+        EXPECT_TRUE(std::none_of(line.begin(), line.end(), [](char c) {
+            return static_cast<unsigned char>(c) < 0x20 || c == 0x7f;
+        })) << line.substr(0, 200);
+    }
 }
 
 // The checks that walk a document recurse: a deep enough one used to overflow the stack.

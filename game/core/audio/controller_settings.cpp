@@ -6,7 +6,6 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/audio/music_synth.h"
 #include "engine/audio/synth.h"
 
 namespace game {
@@ -149,7 +148,7 @@ std::shared_ptr<AudioSettings> ReadAudioSettings(engine::ContentFile& file) {
         const ContentNode node = field.optional ? sounds.OptionalField(field.name) : sounds.Field(field.name);
         soundRecipes.push_back(node.Exists() ? ReadSound(node) : SoundRecipe{});
     }
-    const engine::MusicScore score = ReadMusic(root.Field("music").Field("gameMusic"));
+    engine::MusicScore score = ReadMusic(root.Field("music").Field("gameMusic"));
     const ContentNode vibrations = root.Field("vibrations");
     auto settings = std::make_shared<AudioSettings>();
     settings->vibrations.shortVibration = vibrations.Int("shortVibration", MILLISECONDS);
@@ -162,7 +161,7 @@ std::shared_ptr<AudioSettings> ReadAudioSettings(engine::ContentFile& file) {
         settings->sounds.*SOUND_FIELDS[i].clip =
             engine::RenderTones(std::string(SOUND_FIELDS[i].name), soundRecipes[i].tones, soundRecipes[i].peak);
     }
-    settings->music.gameMusic = engine::RenderMusic("gameMusic", score);
+    settings->musicScores.gameMusic = std::move(score);
     return settings;
 }
 

@@ -131,6 +131,45 @@ TEST_F(RoverRunTest, TheGameOverComesASecondAfterTheCrashWithThePartsFlyingOnUnl
     EXPECT_EQ(gameOvers, 1);
 }
 
+struct StallCase {
+    const char* name;
+    bool wheels;
+    bool upsideDown;
+    float restSpeed;  ///< 0: never at rest, so only the roof can end the run
+    bool ends;
+};
+
+class RoverStall : public RoverRunTest, public ::testing::WithParamInterface<StallCase> {};
+
+TEST_P(RoverStall, EndsARunThatCanNoLongerFinishAsACrashAfterTheStallTime) {
+    const StallCase& test = GetParam();
+    constexpr float SECONDS = 1.0f;
+    rover->stall = {.seconds = SECONDS, .restSpeed = test.restSpeed, .roofTilt = 120.0f};
+    AddTrack(-5.0f, 200.0f, -1.2f);
+    if (test.wheels) {
+        MountWheels();
+    } else {
+        MountBody();
+    }
+    if (test.upsideDown) rover->GetTransform().SetRotation(engine::EulerToQuat({0.0f, 0.0f, 180.0f}));
+    int crashes = 0;
+    rover->OnCrashed.Subscribe([&crashes] { ++crashes; });
+    Steps(1);
+    rover->Drive();
+    Steps(static_cast<int>(SECONDS / STEP) - 1);
+    EXPECT_EQ(crashes, 0) << "no run ends before it has been stuck for the stall time";
+    Steps(static_cast<int>(6.0f / STEP));
+    EXPECT_EQ(crashes, test.ends ? 1 : 0);
+    EXPECT_EQ(rover->IsCrashed(), test.ends);
+    EXPECT_EQ(rover->Body()->roverCollider->Enabled(), !test.ends) << "a stalled run's parts fly apart";
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, RoverStall,
+                         ::testing::Values(StallCase{"BareBodyComesToRest", false, false, 0.2f, true},
+                                           StallCase{"OnItsRoof", true, true, 0.0f, true},
+                                           StallCase{"DrivingOnItsWheels", true, false, 0.2f, false}),
+                         [](const auto& param) { return std::string(param.param.name); });
+
 TEST_F(RoverRunTest, FinishGlidesOntoThePointOnceAndTheResetClearsTheRover) {
     MountWheels();
     rover->Drive();

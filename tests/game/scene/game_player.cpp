@@ -1,5 +1,6 @@
 #include "tests/game/scene/game_player.h"
 
+#include <algorithm>
 #include <variant>
 
 #include "engine/content/content_reader.h"
@@ -97,14 +98,37 @@ engine::Vec2 Player::OnScreen(const engine::Transform& transform) {
     return {point.x, point.y};
 }
 
-int LevelThatCrashesBare() {
+std::vector<game::Placement> TrayOrderFill(const game::Level& level) {
+    std::vector<game::Placement> placements;
+    std::vector<int> free;
+    for (int slot : level.activeSlots) {
+        const bool fixed = std::any_of(level.parts.begin(), level.parts.end(), [slot](const auto& part) {
+            return part.IsPlacedAlready() && part.Slot() == slot;
+        });
+        if (!fixed) free.push_back(slot);
+    }
+    for (const game::RoverPartData& part : level.parts) {
+        if (part.IsPlacedAlready()) continue;
+        for (int slot : part.AlowedSlots()) {
+            const auto at = std::find(free.begin(), free.end(), slot);
+            if (at == free.end()) continue;
+            placements.push_back({part.Part()->name, slot});
+            free.erase(at);
+            break;
+        }
+    }
+    return placements;
+}
+
+int LevelThatCrashesFilled() {
     static const int level = [] {
         const game::LevelDatabase levels = game::LoadLevelContent(Player::GameContent()).database;
         for (int number = 1; number <= levels.LevelsAmount(); ++number) {
-            game::SimulationRequest bare{Player::GameContent(), number, {}, 0};
-            bare.solution.level = number;
-            bare.solution.timeLimit = 15.0f;  // a bare rover that falls does so within seconds
-            const auto outcome = game::Simulate(bare);
+            game::SimulationRequest filled{Player::GameContent(), number, {}, 0};
+            filled.solution.level = number;
+            filled.solution.placements = TrayOrderFill(levels.GetLevel(number));
+            filled.solution.timeLimit = 15.0f;  // a rover that falls does so within seconds
+            const auto outcome = game::Simulate(filled);
             const auto* run = std::get_if<game::SimulationOutcome>(&outcome);
             if (run && run->result == game::SimulationOutcome::Result::Crashed) return number;
         }
@@ -117,11 +141,19 @@ std::vector<std::string> Player::Assemble(const std::string& solutionFile) {
     engine::ContentFile file = engine::ContentFile::Load(GameContent() / "solutions" / solutionFile);
     const game::Solution solution = game::ReadSolution(file);
     if (file.HasErrors()) return file.Errors();
+    return Assemble(solution.placements);
+}
+
+std::vector<std::string> Player::FillTray() {
+    return Assemble(TrayOrderFill(*game::LevelController::GetLevel()));
+}
+
+std::vector<std::string> Player::Assemble(const std::vector<game::Placement>& placements) {
     std::vector<std::string> problems;
     const game::SlotsController& tray = *game::LevelController::GetSlotsController();
     const game::RoverBehavior& rover = *game::LevelController::Rover();
     std::vector<bool> used(tray.parts.size(), false);
-    for (const game::Placement& placement : solution.placements) {
+    for (const game::Placement& placement : placements) {
         const std::string what =
             "\"" + placement.part + "\" onto snap point " + std::to_string(placement.snap);
         std::size_t index = 0;
