@@ -9,6 +9,8 @@
 #include <string>
 #include <utility>
 
+#include "engine/core/paths.h"
+
 namespace app {
 
 namespace {
@@ -198,6 +200,10 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
         return fail("--headless needs --frames N: a run without a window has no other way to end");
     }
     return {options, {}};
+}
+
+std::filesystem::path ContentFolder(const Options& options) {
+    return options.contentDir.empty() ? engine::Paths::DefaultContentFolder() : std::filesystem::path(options.contentDir);
 }
 
 std::string UsageText() {

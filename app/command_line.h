@@ -2,6 +2,7 @@
 /// The game's command line: parsed into Options, or refused with one clear message (exit code 2).
 
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -55,6 +56,9 @@ struct ParseResult {
 };
 
 ParseResult ParseCommandLine(const std::vector<std::string>& arguments);
+
+/// --content, else the content installed beside the program (engine::Paths::DefaultContentFolder).
+std::filesystem::path ContentFolder(const Options& options);
 
 /// The --help text.
 std::string UsageText();

@@ -54,9 +54,7 @@ void PrintRow(const game::LevelExploration& level) {
 }  // namespace
 
 int Explore(const Options& options) {
-    const std::filesystem::path content = options.contentDir.empty()
-                                              ? std::filesystem::path(CR_SOURCE_DIR) / "content"
-                                              : std::filesystem::path(options.contentDir);
+    const std::filesystem::path content = ContentFolder(options);
     std::vector<std::string> problems;
     const int count = LevelCount(content, problems);
     if (!problems.empty()) return Fail(problems);

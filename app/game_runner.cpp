@@ -12,6 +12,7 @@
 #include "engine/audio/audio_device.h"
 #include "engine/core/context.h"
 #include "engine/core/folder_lock.h"
+#include "engine/core/paths.h"
 #include "engine/input/input_script.h"
 #include "engine/platform/application.h"
 #include "engine/platform/system_browser.h"
@@ -25,16 +26,16 @@ namespace app {
 
 namespace {
 
-std::filesystem::path ContentFolder(const Options& options) {
-    return options.contentDir.empty() ? std::filesystem::path(CR_SOURCE_DIR) / "content"
-                                      : std::filesystem::path(options.contentDir);
-}
-
 /// One message when the folder is missing, so a typo in --content is not reported file by file.
 bool ContentFolderExists(const std::filesystem::path& folder) {
     std::error_code ec;
     if (std::filesystem::is_directory(folder, ec)) return true;
-    std::fprintf(stderr, "cardboard-rover: content folder %s does not exist (see --content)\n", folder.c_str());
+    if (folder.empty()) {
+        std::fputs("cardboard-rover: cannot find where the program is installed to look for its content (see --content)\n",
+                   stderr);
+    } else {
+        std::fprintf(stderr, "cardboard-rover: content folder %s does not exist (see --content)\n", folder.c_str());
+    }
     return false;
 }
 

@@ -36,9 +36,7 @@ void Print(const game::SimulationOutcome& outcome, bool json) {
 }  // namespace
 
 int Simulate(const Options& options) {
-    const std::filesystem::path content = options.contentDir.empty()
-                                              ? std::filesystem::path(CR_SOURCE_DIR) / "content"
-                                              : std::filesystem::path(options.contentDir);
+    const std::filesystem::path content = ContentFolder(options);
     game::SimulationRequest request;
     request.contentFolder = content;
     request.seed = options.seed.value_or(0);

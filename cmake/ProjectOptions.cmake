@@ -1,9 +1,18 @@
 # Flags for the project's own targets only; libraries found on the system keep their own.
 add_library(cr_options INTERFACE)
-target_compile_options(cr_options INTERFACE -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Werror)
-target_compile_definitions(cr_options INTERFACE
-  CR_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
-  CR_VERSION="${PROJECT_VERSION}")
+target_compile_options(cr_options INTERFACE -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor)
+# Warnings fail the build for the project's developers (./test, CI), not for a packager whose compiler may
+# warn where ours does not.
+# GCC 12 warns of an overlapping memcpy inside libstdc++'s own std::string appends at -O3 (its bug 105651):
+# nothing in our code to mend, and the warning is wrong, so it is off for that compiler alone.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12
+   AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  target_compile_options(cr_options INTERFACE -Wno-restrict)
+endif()
+if(CR_WERROR)
+  target_compile_options(cr_options INTERFACE -Werror)
+endif()
+target_compile_definitions(cr_options INTERFACE CR_VERSION="${PROJECT_VERSION}")
 
 if(CR_SANITIZE)
   target_compile_options(cr_options INTERFACE -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)

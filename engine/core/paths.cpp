@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <system_error>
 
 #include "engine/core/context.h"
 
@@ -33,6 +34,13 @@ std::filesystem::path Paths::DefaultDataFolder() {
     }
     if (home.empty()) return {};
     return home / ".local" / "share" / "cardboard-rover";
+}
+
+std::filesystem::path Paths::DefaultContentFolder() {
+    std::error_code ec;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec) return {};
+    return (program.parent_path().parent_path() / "share" / "cardboard-rover" / "content").lexically_normal();
 }
 
 Paths& GetPaths() { return Context::Current().paths; }

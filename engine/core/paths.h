@@ -15,6 +15,10 @@ struct Paths {
     /// $XDG_DATA_HOME/cardboard-rover when that is an absolute path, else ~/.local/share/cardboard-rover
     /// with the home folder from $HOME (absolute) or the user database; empty when there is none.
     static std::filesystem::path DefaultDataFolder();
+    /// share/cardboard-rover/content beside the folder of the running program (PREFIX/bin/../share/...), so
+    /// an installed tree works wherever it is put; the build folder mirrors that layout. Empty when the
+    /// program's own location cannot be read.
+    static std::filesystem::path DefaultContentFolder();
 };
 
 /// The current context's paths.

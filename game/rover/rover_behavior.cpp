@@ -233,11 +233,11 @@ void RoverBehavior::BreakOff(RoverPartBehavior& part, engine::Vec2 carried) {
 }
 
 void RoverBehavior::ResetRover() {
+    // The finish glide among them, which would carry the next level's rover back to the old finish.
+    Tween::KillTweensOf(GetObject());
     // A reset before the crash's page came (a restart, the home button) drops it.
     if (gameOverCase_ && gameOverCase_->isActive) gameOverCase_->Kill();
     gameOverCase_.reset();
-    // The finish glide among them, which would carry the next level's rover back to the old finish.
-    Tween::KillTweensOf(GetObject());
     isFinished = false;
     rigidbodyRef->SetSimulated(false);
     SetWheelsSimulated(false);

@@ -144,10 +144,10 @@ private:
     void ApplyForces();
     void KeepTrackDepth();
     void Crash();
-    /// Lets `part` fly apart; a shell that was held still takes the rover's last velocity `carried` along.
-    static void BreakOff(RoverPartBehavior& part, engine::Vec2 carried);
     /// Counts the steps the rover is stuck and ends the run once it has been for `stall.seconds`.
     void WatchForStall();
+    /// Lets `part` fly apart; a shell that was held still takes the rover's last velocity `carried` along.
+    static void BreakOff(RoverPartBehavior& part, engine::Vec2 carried);
     void SetWheelsSimulated(bool simulated);
     void Mount(RoverPartBehavior& part, const RoverPart& partData, SnapPoint& point);
     void AddWheel(RoverPartBehavior& part, const RoverPart& partData);
@@ -159,8 +159,8 @@ private:
     engine::Vec2 acceleration{0.0f};
     engine::Vec2 gravity{0.0f};
     float airResistanceMult = 1.0f;
-    std::shared_ptr<TweenCase> gameOverCase_;
     float stalledFor = 0.0f;
+    std::shared_ptr<TweenCase> gameOverCase_;
 };
 
 }  // namespace game

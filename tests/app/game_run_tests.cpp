@@ -22,8 +22,9 @@ struct RunResult {
 };
 
 /// `environment` goes before the command, as "NAME=value ".
-RunResult RunGame(const std::string& arguments, const std::string& environment = "") {
-    const std::string command = environment + std::string(CR_GAME_BINARY) + " " + arguments + " 2>&1";
+RunResult RunProgram(const std::filesystem::path& program, const std::string& arguments,
+                     const std::string& environment = "") {
+    const std::string command = environment + program.string() + " " + arguments + " 2>&1";
     RunResult result;
     FILE* pipe = ::popen(command.c_str(), "r");
     if (!pipe) return result;
@@ -32,6 +33,10 @@ RunResult RunGame(const std::string& arguments, const std::string& environment =
     const int status = ::pclose(pipe);
     result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return result;
+}
+
+RunResult RunGame(const std::string& arguments, const std::string& environment = "") {
+    return RunProgram(CR_GAME_BINARY, arguments, environment);
 }
 
 nlohmann::json ReadJson(const std::filesystem::path& file) {
@@ -105,6 +110,28 @@ TEST(GameRun, AHeadlessRunThatOpensALinkStartsNoBrowser) {
     EXPECT_NE(run.output.find("[Browser]: a headless run opens no browser: https://"), std::string::npos)
         << run.output;
     EXPECT_EQ(ReadJson(folder.Path() / "s.json")["preferences"]["GDPR_STATE"], 1) << "then consent was given";
+}
+
+// An installed tree can be put anywhere: the program looks for its content at ../share/cardboard-rover/content
+// from its own folder, never in the source tree it was built from.
+TEST(GameRun, WithoutContentTheProgramReadsTheContentInstalledBesideIt) {
+    namespace fs = std::filesystem;
+    testing_support::TempFolder prefix;
+    fs::create_directories(prefix.Path() / "bin");
+    const fs::path program = prefix.Path() / "bin" / "cardboard-rover";
+    fs::copy_file(CR_GAME_BINARY, program);
+
+    const fs::path installed = prefix.Path() / "share" / "cardboard-rover" / "content";
+    const RunResult missing = RunProgram(program, "check-content");
+    EXPECT_EQ(missing.exitCode, 2) << missing.output;
+    EXPECT_NE(missing.output.find("content folder " + installed.string() + " does not exist"), std::string::npos)
+        << missing.output;
+
+    fs::create_directories(installed.parent_path());
+    fs::copy(fs::path(CR_SOURCE_DIR) / "content", installed, fs::copy_options::recursive);
+    const RunResult found = RunProgram(program, "check-content");
+    EXPECT_EQ(found.exitCode, 0) << found.output;
+    EXPECT_NE(found.output.find("content in " + installed.string() + " is valid"), std::string::npos) << found.output;
 }
 
 // The game scene as a returning player sees it (the consent panel answered): the lit room with level 1's

@@ -93,44 +93,6 @@ TEST_F(RoverRunTest, CrashesOnceWhenSeveralCollidersReachTheFloorInOneStep) {
     EXPECT_FALSE(rover->IsRunning());
 }
 
-TEST_F(RoverRunTest, TheGameOverComesASecondAfterTheCrashWithThePartsFlyingOnUnlessTheRoverIsResetFirst) {
-    AddFloor();
-    MountWheels();
-    int crashes = 0, gameOvers = 0;
-    rover->OnCrashed.Subscribe([&crashes] { ++crashes; });
-    rover->OnGameOver.Subscribe([&gameOvers] { ++gameOvers; });
-    Steps(1);
-    rover->Drive();
-    for (int i = 0; i < 100 && crashes == 0; ++i) Steps(1);
-    ASSERT_EQ(crashes, 1);
-    EXPECT_EQ(gameOvers, 0) << "the break-apart plays first";
-    // The body's shell was held still on the rover: it carries on falling as the rover fell.
-    EXPECT_LT(rover->Body()->Rigidbody()->Velocity().y, -1.0f);
-    const int steps = static_cast<int>(RoverBehavior::CRASH_PAGE_DELAY / STEP);
-    Steps(steps - 2);
-    EXPECT_EQ(gameOvers, 0);
-    Steps(4);
-    EXPECT_EQ(gameOvers, 1);
-    Steps(steps);
-    EXPECT_EQ(gameOvers, 1) << "once";
-
-    // A reset during the break-apart (the home button, a retry) drops the page.
-    BodyPartBehavior* body = rover->Body();
-    rover->ResetRover();
-    rover->SetBody(body, &Part("body"), {0, 1});
-    Place<WheelPartBehavior>("wheel", REAR_WHEEL);
-    Place<WheelPartBehavior>("wheel", FRONT_WHEEL);
-    rover->GetTransform().SetPosition(engine::Vec3(0.0f));
-    Steps(1);
-    rover->Drive();
-    for (int i = 0; i < 100 && crashes == 1; ++i) Steps(1);
-    ASSERT_EQ(crashes, 2);
-    Steps(10);
-    rover->ResetRover();
-    Steps(2 * steps);
-    EXPECT_EQ(gameOvers, 1);
-}
-
 struct StallCase {
     const char* name;
     bool wheels;
@@ -169,6 +131,44 @@ INSTANTIATE_TEST_SUITE_P(Runs, RoverStall,
                                            StallCase{"OnItsRoof", true, true, 0.0f, true},
                                            StallCase{"DrivingOnItsWheels", true, false, 0.2f, false}),
                          [](const auto& param) { return std::string(param.param.name); });
+
+TEST_F(RoverRunTest, TheGameOverComesASecondAfterTheCrashWithThePartsFlyingOnUnlessTheRoverIsResetFirst) {
+    AddFloor();
+    MountWheels();
+    int crashes = 0, gameOvers = 0;
+    rover->OnCrashed.Subscribe([&crashes] { ++crashes; });
+    rover->OnGameOver.Subscribe([&gameOvers] { ++gameOvers; });
+    Steps(1);
+    rover->Drive();
+    for (int i = 0; i < 100 && crashes == 0; ++i) Steps(1);
+    ASSERT_EQ(crashes, 1);
+    EXPECT_EQ(gameOvers, 0) << "the break-apart plays first";
+    // The body's shell was held still on the rover: it carries on falling as the rover fell.
+    EXPECT_LT(rover->Body()->Rigidbody()->Velocity().y, -1.0f);
+    const int steps = static_cast<int>(RoverBehavior::CRASH_PAGE_DELAY / STEP);
+    Steps(steps - 2);
+    EXPECT_EQ(gameOvers, 0);
+    Steps(4);
+    EXPECT_EQ(gameOvers, 1);
+    Steps(steps);
+    EXPECT_EQ(gameOvers, 1) << "once";
+
+    // A reset during the break-apart (the home button, a retry) drops the page.
+    BodyPartBehavior* body = rover->Body();
+    rover->ResetRover();
+    rover->SetBody(body, &Part("body"), {0, 1});
+    Place<WheelPartBehavior>("wheel", REAR_WHEEL);
+    Place<WheelPartBehavior>("wheel", FRONT_WHEEL);
+    rover->GetTransform().SetPosition(engine::Vec3(0.0f));
+    Steps(1);
+    rover->Drive();
+    for (int i = 0; i < 100 && crashes == 1; ++i) Steps(1);
+    ASSERT_EQ(crashes, 2);
+    Steps(10);
+    rover->ResetRover();
+    Steps(2 * steps);
+    EXPECT_EQ(gameOvers, 1);
+}
 
 TEST_F(RoverRunTest, FinishGlidesOntoThePointOnceAndTheResetClearsTheRover) {
     MountWheels();
