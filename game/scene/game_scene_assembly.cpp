@@ -134,6 +134,7 @@ void BuildGameScene() {
     auto& tray = engine::Object::Create("SlotsController")->AddComponent<SlotsController>();
     tray.slotsParent = gamePage.trayPanel;
     tray.slots = gamePage.traySlots;
+    if (engine::Transform* strip = gamePage.trayPanel->GetTransform().Find("Backdrop")) tray.backdrop = &strip->GetObject();
     tray.mainCanvas = &canvas;
     tray.rover = rover;
     tray.visualsSource = [](const RoverPart& part) { return LevelController::GetPoolsHandler()->GetRoverpartVisuals(part); };

@@ -53,6 +53,7 @@ TEST_F(MouseAssemblyTest, DraggingBothWheelsOnUnderTheMenuAndPressingPlayStartsT
     game::UIGame& page = *game::UIController::GamePage();
     ASSERT_EQ(tray.partVisuals.size(), 2u);
     EXPECT_FALSE(page.playButton->ActiveSelf());
+    EXPECT_TRUE(game.Context().world.Find("Backdrop")) << "the tray's strip holds its slots";
 
     game.Frames(30);  // a moment for the tray to settle, as a player takes
     for (int snapId : {0, 1}) {
@@ -76,6 +77,7 @@ TEST_F(MouseAssemblyTest, DraggingBothWheelsOnUnderTheMenuAndPressingPlayStartsT
     EXPECT_GT(rover.GetTransform().Position().x, 0.1f) << "the rover drives off";
     EXPECT_TRUE(page.IsPageDisplayed());
     EXPECT_FALSE(menu.IsPageDisplayed());
+    EXPECT_FALSE(game.Context().world.Find("Backdrop")) << "no empty tray strip along the bottom of a run";
 }
 
 TEST_F(MouseAssemblyTest, APartInHandStaysUnderTheFingerAndTheMenusButtonsMakeWayForIt) {
