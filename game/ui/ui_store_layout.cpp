@@ -228,8 +228,6 @@ UIStore& BuildStorePage(Object& mainCanvas, PageType mainMenuPageType,
     store.backgroundCanvas = &background->AddComponent<engine::Canvas>();
     background->AddComponent<engine::UIImage>(palette::SKY, true);
 
-    store.coinsText = &CoinPill(page);
-    store.coinsRect = store.coinsText->GetObject().Parent()->GetComponent<engine::RectTransform>();
     auto& title = FromTop(page, "Title", -88.0f, {440.0f, 110.0f});
     Label(title, "STORE", 80.0f, Color::White());
     title.GetObject().AddComponent<engine::Shadow>(Color(0.1f, 0.25f, 0.5f, 0.45f), Vec2(0.0f, -6.0f));
@@ -244,6 +242,9 @@ UIStore& BuildStorePage(Object& mainCanvas, PageType mainMenuPageType,
 
     Preview(page, store, worldCameras);
     SlidingPanel(page, store);
+    // After the panel, so the coins an advert pays fly over it into the counter.
+    store.coinsText = &CoinPill(page);
+    store.coinsRect = store.coinsText->GetObject().Parent()->GetComponent<engine::RectTransform>();
     return store;
 }
 
