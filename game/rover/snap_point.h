@@ -35,6 +35,10 @@ public:
     std::shared_ptr<engine::Material> redMaterial;
     std::shared_ptr<engine::Material> greenMaterial;
     std::shared_ptr<engine::Material> grayMaterial;
+    /// The indicator's tints in the three states (white until the template gives them).
+    engine::Color redColor = engine::Color::White();
+    engine::Color greenColor = engine::Color::White();
+    engine::Color grayColor = engine::Color::White();
     engine::Ref<engine::MeshRenderer> renderer;
     engine::Ref<engine::Collider3D> snapCollider;
     engine::Ref<engine::Object> forcePoint;
@@ -73,6 +77,7 @@ protected:
 private:
     void AnimateIndicator(engine::Vec2 target, float duration = SIZE_ANIMATION_DURATION,
                           TweenCallback::Handler onComplete = nullptr);
+    void Tint(const engine::Color& color);
     void SetIndicatorSize(engine::Vec2 size);
 
     int id = 0;

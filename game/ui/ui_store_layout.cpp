@@ -82,6 +82,7 @@ engine::Template TileTemplate() {
         auto& lock = Inset(&card.GetObject(), "Lock", 18.0f);
         item.lockedImage = &lock.GetObject().AddComponent<engine::UIImage>(LOCK_VEIL, false);
         auto& badge = Element(&lock.GetObject(), "Badge", {0.5f, 0.5f}, {0.0f, 0.0f}, Vec2(86.0f));
+        item.lockBadge = &badge;
         Panel(badge, Color(0.0f, 0.0f, 0.0f, 0.35f), 43.0f);
         IconIn(badge, &engine::icons::Lock, 52.0f);
         return tile;
@@ -151,6 +152,7 @@ void GetCoinsButton(Object* panel, UIStore& store) {
     engine::Button& button = Button(rect, {palette::PURPLE, palette::PURPLE_DARK}, 75.0f);
     button.onClick.Subscribe([&store] { store.GetCoinsForAdsButton(); });
     store.getCoinsButton = &button;
+    store.getCoinsRect = &rect;
     auto& icon = Element(&rect.GetObject(), "Advert", {0.0f, 0.5f}, {32.0f, 4.0f}, Vec2(92.0f));
     icon.GetObject().AddComponent<engine::UIImage>(Color::White(), false).SetIcon(&store_icons::Advert);
     auto& label = Element(&rect.GetObject(), "Label", {0.0f, 0.5f}, {136.0f, 2.0f}, {150.0f, 120.0f});
@@ -227,7 +229,6 @@ UIStore& BuildStorePage(Object& mainCanvas, PageType mainMenuPageType,
     store.backgroundCanvas = &background->AddComponent<engine::Canvas>();
     background->AddComponent<engine::UIImage>(palette::SKY, true);
 
-    store.coinsText = &CoinPill(page);
     auto& title = FromTop(page, "Title", -88.0f, {440.0f, 110.0f});
     Label(title, "STORE", 80.0f, Color::White());
     title.GetObject().AddComponent<engine::Shadow>(Color(0.1f, 0.25f, 0.5f, 0.45f), Vec2(0.0f, -6.0f));
@@ -242,6 +243,9 @@ UIStore& BuildStorePage(Object& mainCanvas, PageType mainMenuPageType,
 
     Preview(page, store, worldCameras);
     SlidingPanel(page, store);
+    // After the panel, so the coins an advert pays fly over it into the counter.
+    store.coinsText = &CoinPill(page);
+    store.coinsRect = store.coinsText->GetObject().Parent()->GetComponent<engine::RectTransform>();
     return store;
 }
 
