@@ -145,7 +145,10 @@ TEST(GameRun, TheMusicIsMadeAndPlaysWithASoundDeviceAndNotHeadless) {
         const char* arguments;
         bool music;
     };
-    for (const Case c : {Case{"--headless --frames 120", false}, Case{"--frames 120 --size 270x480", true}}) {
+    // The music is made on a worker thread while the frames run: the window run lasts long enough for it to be
+    // done even in a sanitizer build on a busy machine (about 1 s of synthesis there, against 120 frames in
+    // about 1 s), so the test does not race it.
+    for (const Case c : {Case{"--headless --frames 120", false}, Case{"--frames 900 --size 270x480", true}}) {
         const auto dump = folder.Path() / "s.json";
         ::setenv("SDL_AUDIODRIVER", "dummy", 1);
         const RunResult run = RunGame(std::string(c.arguments) + data + " --dump-state " + dump.string());
