@@ -195,16 +195,16 @@ bool SlotsController::EveryPointFilled() const {
 }
 
 void SlotsController::ShowWhatIsMissing() {
-    const auto pulse = [](engine::Transform& transform, float peak) {
-        Tween::KillTweensOf(transform.GetObject());
-        transform.SetLocalScale(engine::Vec3(1.0f));
-        DOPushScale(transform, peak, 1.0f, NUDGE_UP_TIME, NUDGE_DOWN_TIME, Ease::Type::SineOut,
-                    Ease::Type::SineInOut);
-    };
     for (SnapPoint* snap : rover->AvailableSnapPoints()) {
-        if (!activeSnaps.contains(snap)) pulse(snap->GetTransform(), MISSING_PULSE_SCALE);
+        if (!activeSnaps.contains(snap)) snap->Pulse(MISSING_PULSE_SCALE, NUDGE_UP_TIME, NUDGE_DOWN_TIME);
     }
-    if (engine::RectTransform* panel = slotsParent.Get()) pulse(panel->GetTransform(), NUDGE_SCALE);
+    engine::RectTransform* panel = slotsParent.Get();
+    if (!panel) return;
+    engine::Transform& transform = panel->GetTransform();
+    Tween::KillTweensOf(transform.GetObject());
+    transform.SetLocalScale(engine::Vec3(1.0f));
+    DOPushScale(transform, NUDGE_SCALE, 1.0f, NUDGE_UP_TIME, NUDGE_DOWN_TIME, Ease::Type::SineOut,
+                Ease::Type::SineInOut);
 }
 
 bool SlotsController::IsPlayerMounted(const RoverPartBehavior& part) const {

@@ -126,7 +126,8 @@ void BuildGameScene() {
     // the level label, the in-game page with the part buttons, and the main menu on top.
     engine::Object* ui = engine::Object::Create("UI");
     auto& canvas = ui->AddComponent<engine::Canvas>();
-    ui->AddComponent<engine::CanvasScaler>();
+    // Expanding, so every page made for the portrait reference fits every shape of window whole.
+    ui->AddComponent<engine::CanvasScaler>().screenMatchMode = engine::CanvasScaler::ScreenMatchMode::Expand;
     auto& pages = ui->AddComponent<UIController>(typeid(UIMainMenu));
     ui->AddComponent<UIKeyboardShortcuts>();
     engine::Object* buildPhase = engine::Object::Create("BuildPhase", ui);

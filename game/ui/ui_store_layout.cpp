@@ -21,16 +21,16 @@ using engine::Object;
 using engine::Vec2;
 using namespace ui_kit;
 
-/// The panel: how much of it shows, and how far it reaches below the screen's edge so that its rise past
-/// its place never shows a gap under it.
-constexpr float PANEL_VISIBLE = 1180.0f;
+/// The panel: how much of it shows above the banner's strip (its buttons stay clear of the banner), and how
+/// far it reaches below the screen's edge so that its rise past its place never shows a gap under it.
+constexpr float PANEL_VISIBLE = 1130.0f;
 constexpr float PANEL_BELOW = 150.0f;
 constexpr float TILE = 220.0f;
 constexpr float TILE_SPACING = 26.0f;
 constexpr int TILE_COLUMNS = 3;
 constexpr float PAGE_SIZE = TILE_COLUMNS * TILE + (TILE_COLUMNS - 1) * TILE_SPACING;
 constexpr float DOT = 28.0f;
-constexpr float PREVIEW = 500.0f;
+constexpr float PREVIEW = 400.0f;
 constexpr int PREVIEW_PIXELS = 512;
 
 constexpr Color PANEL = Color::FromBytes(58, 132, 214);
@@ -163,7 +163,8 @@ void GetCoinsButton(Object* panel, UIStore& store) {
 
 void SlidingPanel(Object* page, UIStore& store) {
     auto& panel =
-        Element(page, "Panel", {0.5f, 0.0f}, {0.0f, -PANEL_BELOW}, {0.0f, PANEL_VISIBLE + PANEL_BELOW});
+        Element(page, "Panel", {0.5f, 0.0f}, {0.0f, -PANEL_BELOW},
+                {0.0f, PANEL_VISIBLE + BANNER_SAFE_HEIGHT + PANEL_BELOW});
     panel.anchorMin = {0.0f, 0.0f};
     panel.anchorMax = {1.0f, 0.0f};
     panel.pivot = {0.5f, 0.0f};
@@ -192,7 +193,7 @@ void Preview(Object* page, UIStore& store, std::initializer_list<engine::Camera*
     for (engine::Camera* camera : worldCameras) {
         if (camera) camera->SetCullingMask(camera->CullingMask() & ~(1u << PRODUCT_PREVIEW_LAYER));
     }
-    auto& window = FromTop(page, "Preview", -470.0f, Vec2(PREVIEW));
+    auto& window = FromTop(page, "Preview", -220.0f - 0.5f * PREVIEW, Vec2(PREVIEW));
     auto& halo = Inset(&window.GetObject(), "Halo", -20.0f);
     Panel(halo, Color(1.0f, 1.0f, 1.0f, 0.28f), PREVIEW);
     auto& picture = Inset(&window.GetObject(), "Picture", 0.0f);

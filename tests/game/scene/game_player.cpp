@@ -145,7 +145,14 @@ std::vector<std::string> Player::Assemble(const std::string& solutionFile) {
 }
 
 std::vector<std::string> Player::FillTray() {
-    return Assemble(TrayOrderFill(*game::LevelController::GetLevel()));
+    // What the last launch of this level left mounted comes back on its points: only the rest is dragged.
+    const game::SlotsController& tray = *game::LevelController::GetSlotsController();
+    std::vector<game::Placement> placements;
+    for (const game::Placement& placement : TrayOrderFill(*game::LevelController::GetLevel())) {
+        game::SnapPoint* point = FreePoint(*game::LevelController::Rover(), placement.snap);
+        if (!point || !tray.activeSnaps.contains(point)) placements.push_back(placement);
+    }
+    return Assemble(placements);
 }
 
 std::vector<std::string> Player::Assemble(const std::vector<game::Placement>& placements) {
@@ -157,7 +164,10 @@ std::vector<std::string> Player::Assemble(const std::vector<game::Placement>& pl
         const std::string what =
             "\"" + placement.part + "\" onto snap point " + std::to_string(placement.snap);
         std::size_t index = 0;
-        while (index < tray.parts.size() && (used[index] || tray.parts[index]->part->name != placement.part))
+        // A tray object that is switched off stands for a part already mounted.
+        while (index < tray.parts.size() &&
+               (used[index] || (index < tray.partVisuals.size() && !tray.partVisuals[index]->ActiveSelf()) ||
+                tray.parts[index]->part->name != placement.part))
             ++index;
         const game::SnapPoint* point = FreePoint(rover, placement.snap);
         if (index == tray.parts.size() || !point) {

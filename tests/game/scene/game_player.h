@@ -64,7 +64,8 @@ public:
     /// dragged on.
     std::vector<std::string> Assemble(const std::string& solutionFile);
     std::vector<std::string> AssembleLevelOne() { return Assemble("level-01.json"); }
-    /// The current level's tray emptied in its own order (TrayOrderFill), the same way.
+    /// The current level's tray emptied in its own order (TrayOrderFill), the same way; points that already
+    /// hold a part (the assembly kept from the level's last launch) are left as they are.
     std::vector<std::string> FillTray();
     /// `placements` dragged from the tray, each given the time it takes to rise onto its point.
     std::vector<std::string> Assemble(const std::vector<game::Placement>& placements);

@@ -3,11 +3,14 @@
 // Whatever the old screen or run still had pending must not land on the one the player went to.
 #include <gtest/gtest.h>
 
+#include "engine/input/input_event.h"
+
 #include "engine/ui/text.h"
 #include "game/core/pool/pool.h"
 #include "game/flow/level_controller.h"
 #include "game/flow/pools_handler.h"
 #include "game/rover/rover_behavior.h"
+#include "game/rover/slots_controller.h"
 #include "game/store/store_controller.h"
 #include "game/ui/ui_complete.h"
 #include "game/ui/ui_controller.h"
@@ -119,6 +122,30 @@ TEST(WholeGameRaces, PlayBeforeTheMenusLevelHasLoadedIsNotUndoneByThatLoad) {
         << "the in-game page stands over a running rover, the menu over the build phase";
     EXPECT_NE(Player::Displayed<game::UIGame>(), Player::Displayed<game::UIMainMenu>());
     EXPECT_EQ(game::LevelController::GetLevel(), &game::GameController::GetLevelDatabase()->GetLevel(1));
+}
+
+TEST(WholeGameRaces, ATrayObjectHeldWhileAnotherFingerOpensAndClosesTheStoreIsLetGoWhenTheLevelReloads) {
+    Player player;
+    ASSERT_TRUE(player.game.Problems().empty()) << player.game.Problems().front();
+    player.Seconds(0.5f);
+    const game::SlotsController& tray = *game::LevelController::GetSlotsController();
+    const auto finger = [&](engine::PointerPhase phase, engine::Vec2 at) {
+        player.game.Context().input.Feed(engine::PointerEvent{1, phase, at});
+        player.Frames(1);
+    };
+    const engine::Vec2 held = Player::OnScreen(tray.partVisuals.at(0)->GetTransform());
+    finger(engine::PointerPhase::Down, held);
+    finger(engine::PointerPhase::Move, held + engine::Vec2(0.0f, 120.0f));
+    ASSERT_TRUE(player.Tap(STORE));  // the mouse, meanwhile
+    ASSERT_TRUE(player.WaitFor(Player::Displayed<game::UIStore>, 2.0f));
+    player.Seconds(0.7f);
+    ASSERT_TRUE(player.Tap("UI/UIStore/Close"));
+    ASSERT_TRUE(player.WaitFor(Player::Displayed<game::UIMainMenu>, 2.0f));
+    player.Seconds(0.2f);  // the level is laid out again; its tray refills 0.55 s after
+    finger(engine::PointerPhase::Up, held + engine::Vec2(0.0f, 120.0f));
+    player.Seconds(1.0f);
+    EXPECT_TRUE(game::LevelController::Rover()->parts.empty());
+    Launch(player);  // the build phase goes on as if nothing had been held
 }
 
 TEST(WholeGameRaces, TheStoreClosedAndOpenedAgainDuringTheRouletteBuysNothingAndKeepsItsButtonsAlive) {

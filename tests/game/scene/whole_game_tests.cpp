@@ -3,6 +3,8 @@
 // rewarded advert asked for while its network is switched off.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <filesystem>
 #include <cstdio>
 #include <fstream>
