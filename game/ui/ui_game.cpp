@@ -133,6 +133,8 @@ void UIGame::HidePartButtonsImmediately() {
 }
 
 void UIGame::PlayButton() {
+    // The page on its way out (home, a restart) launches nothing under the menu.
+    if (!TakesButtons()) return;
     PlayButtonSound();
     // Shown once every point held a part, the button stays when one is taken off again.
     SlotsController* tray = LevelController::GetSlotsController();
@@ -144,11 +146,13 @@ void UIGame::PlayButton() {
 }
 
 void UIGame::RestartLevel() {
+    if (!TakesButtons()) return;
     PlayButtonSound();
     GameController::ReturnToMainMenu();
 }
 
 void UIGame::MainMenuButton() {
+    if (!TakesButtons()) return;
     PlayButtonSound();
     GameController::ReturnToMainMenu();
 }

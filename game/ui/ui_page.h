@@ -25,6 +25,9 @@ public:
     bool IsPageDisplayed() const { return isPageDisplayed; }
     /// Displayed, with its animated hide under way: the player sees the page go.
     bool IsPageHiding() const { return isPageDisplayed && pendingClose_ != nullptr; }
+    /// Displayed and not on its way out: the only time its buttons act. A press begun on the page before it
+    /// started to go ends in a click all the same (another finger, the mouse and a finger at once).
+    bool TakesButtons() const { return isPageDisplayed && pendingClose_ == nullptr; }
     engine::Canvas* Canvas() const { return canvas.Get(); }
 
     /// The keyboard's way onto the page for a desktop player: Space and Enter press `mainButton` (play,

@@ -306,7 +306,7 @@ void UIStore::GetCoinsForAdsButton() {
 void UIStore::CloseStoreButton() {
     // A tap that reaches the button of a store already closing (a second finger, a hidden page) would show
     // the menu a second time, over whatever the player opened from it meanwhile.
-    if (!IsPageDisplayed() || IsPageHiding()) return;
+    if (!TakesButtons()) return;
     Hide();
     PlayButtonSound();
     Tween::DelayedCall(HIDDED_PAGE_DELAY, [menu = mainMenuPageType] { UIController::ShowPage(menu); });
