@@ -10,10 +10,10 @@
 namespace engine::printf_charconv {
 
 namespace {
-/// Reads back as the type the text was written for.
+/// Reads back as the type the text was written for (a float read straight as one: through a double it
+/// could round twice).
 bool Same(const char* text, double value, bool single) {
-    const double read = std::strtod(text, nullptr);
-    return single ? static_cast<float>(read) == static_cast<float>(value) : read == value;
+    return single ? std::strtof(text, nullptr) == static_cast<float>(value) : std::strtod(text, nullptr) == value;
 }
 }  // namespace
 

@@ -118,11 +118,20 @@ async function play(browser, url, [width, height]) {
   s = await until('finish', (x) => x.rover.state === 'finished', 90);
   const frameMs = (Date.now() - runFrom.time) / (s.frame - runFrom.frame);
   step(`the rover reached the finish (${frameMs.toFixed(1)} ms a frame during the run)`);
-  s = await until('coins', (x) => x.coins > 0 && x.page === 'UIComplete', 20);
-  await sleep(2500);  // "No thanks" comes 1.5 s after the reward, and fades in
+  s = await until('level complete page', (x) => x.page === 'UIComplete', 20);
+  await sleep(2500);
   await shot('4-complete');
-  await tap('ui:UI/UIComplete/NoThanks');
-  s = await until('main menu of level 2', (x) => x.page === 'UIMainMenu' && x.level === 2, 20);
+  // "No thanks" takes taps 1.5 s after the reward has counted up into the coins; until then a tap on it
+  // does nothing, so it is tapped until the menu of the next level comes.
+  for (let tries = 0; ; ++tries) {
+    await tap('ui:UI/UIComplete/NoThanks');
+    try {
+      s = await until('main menu of level 2', (x) => x.page === 'UIMainMenu' && x.level === 2, 2);
+      break;
+    } catch (error) {
+      if (tries === 10) throw error;
+    }
+  }
   const coins = s.coins;
   step(`level 2 reached with ${coins} coins`);
 
