@@ -1,6 +1,7 @@
 // The browser build played by touch in Debian's Chromium, headless, at phone sizes: the first launch's
 // consent answered, level 1's two wheels dragged onto their snap points, the rover launched to the finish,
-// the coins checked, the reward taken without an advert, the page reloaded and the progress found again. Screenshots of each step go to --out.
+// the coins checked, the reward taken without an advert, the page reloaded and every preference and the
+// store's skins found again. Screenshots of each step go to --out.
 //
 //   node tests/web/play-level-one.mjs [--app build-web/app] [--out DIR] [--sizes 360x640,390x844,430x932]
 //
@@ -133,6 +134,7 @@ async function play(browser, url, [width, height]) {
     }
   }
   const coins = s.coins;
+  const kept = { preferences: s.preferences, store: s.store };
   step(`level 2 reached with ${coins} coins`);
 
   await page.evaluate(() => window.cardboardRover.persist());
@@ -143,7 +145,14 @@ async function play(browser, url, [width, height]) {
   if (s.level !== 2 || s.coins !== coins || s.ads.consent !== 1 || s.ads.showing.consentPanel) {
     throw new Error(`${label}: after the reload: level ${s.level}, coins ${s.coins}, consent ${s.ads.consent}`);
   }
-  step(`after the reload: level ${s.level}, ${s.coins} coins, consent kept`);
+  // Every preference (coins, level, settings, consent) and the store's skins, as they were.
+  const changed = Object.keys({ ...kept.preferences, ...s.preferences })
+    .filter((key) => JSON.stringify(kept.preferences[key]) !== JSON.stringify(s.preferences[key]));
+  if (changed.length || JSON.stringify(kept.store) !== JSON.stringify(s.store)) {
+    throw new Error(`${label}: after the reload these differ: ${changed.join(', ')} ` +
+      `${JSON.stringify(kept.store)} / ${JSON.stringify(s.store)}`);
+  }
+  step(`after the reload: level ${s.level}, ${s.coins} coins, consent, every preference and the skins kept`);
   await shot('5-reloaded');
   await context.close();
   return { size: label, firstInteractiveSeconds: firstInteractive, runFrameMs: frameMs, coins };
