@@ -1,8 +1,13 @@
 #include "app/command_line.h"
 
+#include "game/ads/ads_settings_override.h"
+
 #include <charconv>
 #include <functional>
 #include <map>
+#include <optional>
+#include <string>
+#include <utility>
 
 #include "engine/core/charconv.h"
 #include "engine/core/paths.h"
@@ -10,6 +15,9 @@
 namespace app {
 
 namespace {
+
+/// Past this, a run of every level takes hours: more than anyone asks of a sampling.
+constexpr int MOST_SAMPLES = 1000000;
 
 template <typename Number>
 std::optional<Number> ParseNumber(const std::string& text) {
@@ -20,16 +28,23 @@ std::optional<Number> ParseNumber(const std::string& text) {
     return value;
 }
 
-/// "WxH" with both sides positive and at most 16384.
-bool ParseSize(const std::string& text, int& width, int& height) {
+/// The longest side a screen may have: an 8192 x 8192 frame with its offscreen picture, read-back and
+/// encoding takes about 1.5 GB; a 16384 x 16384 one ran out of memory while it was read back.
+constexpr int MOST_SCREEN_SIDE = 8192;
+
+/// "WxH" with both sides positive, or nullopt.
+std::optional<std::pair<int, int>> ParseSize(const std::string& text) {
     const auto cross = text.find('x');
-    if (cross == std::string::npos) return false;
+    if (cross == std::string::npos) return std::nullopt;
     const auto w = ParseNumber<int>(text.substr(0, cross));
     const auto h = ParseNumber<int>(text.substr(cross + 1));
-    if (!w || !h || *w <= 0 || *h <= 0 || *w > 16384 || *h > 16384) return false;
-    width = *w;
-    height = *h;
-    return true;
+    if (!w || !h || *w <= 0 || *h <= 0) return std::nullopt;
+    return std::pair{*w, *h};
+}
+
+/// An empty value would silently mean the default (the player's real data folder, say), not what was typed.
+std::string EmptyPath(const char* flag) {
+    return std::string(flag) + ": the path is empty";
 }
 
 }  // namespace
@@ -42,6 +57,9 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
         i = 1;
     } else if (!arguments.empty() && arguments[0] == "simulate") {
         options.command = Command::Simulate;
+        i = 1;
+    } else if (!arguments.empty() && arguments[0] == "explore") {
+        options.command = Command::Explore;
         i = 1;
     }
     const auto fail = [](std::string message) { return ParseResult{std::nullopt, std::move(message)}; };
@@ -63,6 +81,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
         if (flag == "--content") {
             if (!hasValue) return fail("--content needs a folder");
             options.contentDir = value();
+            if (options.contentDir.empty()) return fail(EmptyPath("--content"));
             continue;
         }
         if (options.command == Command::CheckContent) {
@@ -81,9 +100,26 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
                 const std::string& text = value();
                 options.level = ParseNumber<int>(text);
                 if (!options.level || *options.level < 1) return fail("--level: '" + text + "' is not a level number (1 or more)");
+            } else if (options.command == Command::Explore) {
+                if (flag == "--json") {
+                    options.json = true;
+                } else if (flag == "--samples") {
+                    if (!hasValue) return fail("--samples needs a number of attempts");
+                    const std::string& text = value();
+                    const auto samples = ParseNumber<int>(text);
+                    if (!samples || *samples < 1 || *samples > MOST_SAMPLES) {
+                        return fail("--samples: '" + text + "' is not a whole number from 1 to " +
+                                    std::to_string(MOST_SAMPLES));
+                    }
+                    options.samples = *samples;
+                } else {
+                    return fail("explore takes --level N, --samples K, --seed S, --json and --content DIR, not '" +
+                                flag + "'");
+                }
             } else if (flag == "--solution") {
                 if (!hasValue) return fail("--solution needs a file");
                 options.solutionFile = value();
+                if (options.solutionFile.empty()) return fail(EmptyPath("--solution"));
             } else if (flag == "--parts") {
                 if (!hasValue) return fail("--parts needs PART@SNAP pairs, for example wheel@0,wheel@1");
                 options.partsList = value();
@@ -110,32 +146,47 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
         } else if (flag == "--data-dir") {
             if (!hasValue) return fail("--data-dir needs a folder");
             options.dataDir = value();
+            if (options.dataDir.empty()) return fail(EmptyPath("--data-dir"));
         } else if (flag == "--size") {
             if (!hasValue) return fail("--size needs WIDTHxHEIGHT in pixels, for example 1080x1920");
             const std::string& text = value();
-            int width = 0, height = 0;
-            if (!ParseSize(text, width, height)) {
-                return fail("--size: '" + text + "' is not WIDTHxHEIGHT with sides from 1 to 16384, e.g. 1080x1920");
+            const auto size = ParseSize(text);
+            if (!size) return fail("--size: '" + text + "' is not WIDTHxHEIGHT in whole pixels, e.g. 1080x1920");
+            if (size->first > MOST_SCREEN_SIDE || size->second > MOST_SCREEN_SIDE) {
+                return fail("--size: '" + text + "' is larger than the game can draw: each side at most " +
+                            std::to_string(MOST_SCREEN_SIDE) + " pixels");
             }
-            options.width = width;
-            options.height = height;
+            options.width = size->first;
+            options.height = size->second;
         } else if (flag == "--ads") {
             if (!hasValue) {
                 return fail("--ads needs a settings file in the content folder, e.g. ads-admob.json");
             }
             options.adsFile = value();
+            if (options.adsFile.empty()) return fail(EmptyPath("--ads"));
+            if (!game::IsAdsSettingsFileName(options.adsFile)) {
+                return fail("--ads: '" + options.adsFile +
+                            "' is not an ads settings file: use ads.json or ads-NAME.json of the content folder");
+            }
         } else if (flag == "--ad-failures") {
             if (!hasValue) return fail("--ad-failures needs KIND=SCRIPT pairs, for example interstitial=xxo");
             options.adFailures = value();
         } else if (flag == "--dump-state") {
             if (!hasValue) return fail("--dump-state needs a file name");
             options.dumpStateFile = value();
+            if (options.dumpStateFile.empty()) return fail(EmptyPath("--dump-state"));
         } else if (flag == "--input") {
             if (!hasValue) return fail("--input needs a file of timed pointer and key events");
             options.inputFile = value();
+            if (options.inputFile.empty()) return fail(EmptyPath("--input"));
+        } else if (flag == "--trace-frames") {
+            if (!hasValue) return fail("--trace-frames needs a file name");
+            options.traceFramesFile = value();
+            if (options.traceFramesFile.empty()) return fail(EmptyPath("--trace-frames"));
         } else if (flag == "--screenshot") {
             if (!hasValue) return fail("--screenshot needs a file name");
             options.screenshotFile = value();
+            if (options.screenshotFile.empty()) return fail(EmptyPath("--screenshot"));
         } else {
             return fail("unknown argument '" + flag + "' (see --help)");
         }
@@ -166,6 +217,9 @@ std::string UsageText() {
            "  cardboard-rover simulate --level N (--solution FILE | --parts SPEC) [--json] [--seed N] [--content DIR]\n"
            "                                            play a level headless with recorded parts and button presses\n"
            "                                            (exit 0 finished, 1 crashed or timed out, 2 bad input)\n"
+           "  cardboard-rover explore [--level N] [--samples K] [--seed S] [--json] [--content DIR]\n"
+           "                                            play random legal builds and button timings of a level (or\n"
+           "                                            of every level) headless and print how many finish\n"
            "\n"
            "options:\n"
            "  --headless --frames N   run N frames without a window or sound device\n"
@@ -177,6 +231,7 @@ std::string UsageText() {
            "  --input FILE            play back the timed pointer and key events in FILE\n"
            "  --dump-state FILE       write the game's state as JSON when the run ends\n"
            "  --trace-progress        print the frame, coins, level and unlocked skins every frame\n"
+           "  --trace-frames FILE     write each frame's CPU and wall time in milliseconds to FILE\n"
            "  --screenshot FILE       save the last frame as PNG\n"
            "  --ui-gallery            show the UI toolkit's demonstration page instead of the game\n"
            "  --ads FILE              read the ads settings from FILE in the content folder\n"

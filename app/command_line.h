@@ -9,7 +9,7 @@
 
 namespace app {
 
-enum class Command { Play, CheckContent, Simulate, Help, Version };
+enum class Command { Play, CheckContent, Simulate, Explore, Help, Version };
 
 struct Options {
     Command command = Command::Play;
@@ -33,14 +33,20 @@ struct Options {
     std::string adFailures;
     /// Print the player's progress on stdout every frame (app/progress_trace.h).
     bool traceProgress = false;
+    /// Write each frame's CPU and wall time to this file (app/frame_trace.h).
+    std::string traceFramesFile;
 
-    // simulate
-    /// The level to play; absent: the solution file's.
+    // simulate and explore
+    /// The level to play; absent: the solution file's (simulate), every level (explore).
     std::optional<int> level;
     std::string solutionFile;
     std::string partsList;
     /// Print the outcome as JSON instead of a sentence.
     bool json = false;
+
+    // explore
+    /// Sampled attempts per level.
+    int samples = 200;
 };
 
 struct ParseResult {

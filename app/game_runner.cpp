@@ -2,17 +2,19 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 
+#include "app/frame_trace.h"
 #include "app/progress_trace.h"
 #include "app/state_dump.h"
 #include "engine/audio/audio_device.h"
 #include "engine/core/context.h"
+#include "engine/core/file_read.h"
+#include "engine/core/folder_lock.h"
 #include "engine/core/paths.h"
 #include "engine/input/input_script.h"
 #include "engine/platform/application.h"
+#include "engine/platform/system_browser.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/font.h"
 #include "game/ads/ads_settings_override.h"
@@ -42,14 +44,13 @@ void PrintErrors(const std::vector<std::string>& errors) {
 
 /// The --input script's events; none with the problems printed when it cannot be read or is malformed.
 std::optional<std::vector<engine::ScriptedEvent>> ReadInputScript(const std::string& file) {
-    std::error_code ec;
-    std::ifstream in(file, std::ios::binary);
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (!std::filesystem::is_regular_file(file, ec) || !in || in.bad()) {
-        std::fprintf(stderr, "cardboard-rover: --input: cannot read %s\n", file.c_str());
+    const engine::FileRead read = engine::ReadFileLimited(file, engine::MAX_INPUT_SCRIPT_SIZE);
+    if (read.status != engine::FileRead::Status::Read) {
+        std::fprintf(stderr, "cardboard-rover: --input: cannot read %s: %s\n", file.c_str(),
+                     read.status == engine::FileRead::Status::Missing ? "it does not exist" : read.problem.c_str());
         return std::nullopt;
     }
-    engine::InputScript script = engine::ParseInputScript(text, file);
+    engine::InputScript script = engine::ParseInputScript(read.bytes, file);
     if (!script.errors.empty()) {
         PrintErrors(script.errors);
         return std::nullopt;
@@ -79,10 +80,30 @@ int Play(const Options& options) {
     const std::filesystem::path contentFolder = ContentFolder(options);
     if (!ContentFolderExists(contentFolder)) return 2;
 
+    const std::filesystem::path dataFolder =
+        options.dataDir.empty() ? engine::Paths::DefaultDataFolder() : std::filesystem::path(options.dataDir);
+    if (dataFolder.empty()) {
+        std::fprintf(stderr,
+                     "cardboard-rover: no data folder: XDG_DATA_HOME and HOME are unset or relative and the user "
+                     "database has no home folder; give one with --data-dir\n");
+        return 2;
+    }
+    // Taken before the context and let go after it, whose end writes what is still unsaved.
+    engine::FolderLock lock;
+    std::string lockProblem;
+    if (lock.Take(dataFolder, lockProblem) == engine::FolderLock::Result::Held) {
+        std::fprintf(stderr,
+                     "cardboard-rover: the data folder %s is in use by another game; close that one first, or "
+                     "play on another folder with --data-dir\n",
+                     dataFolder.c_str());
+        return 2;
+    }
+
     engine::Context context;
     context.paths.contentFolder = contentFolder;
-    context.paths.dataFolder = options.dataDir.empty() ? engine::Paths::DefaultDataFolder()
-                                                       : std::filesystem::path(options.dataDir);
+    context.paths.dataFolder = dataFolder;
+    // Saving will fail there too, and say so; the game still plays.
+    if (!lockProblem.empty()) engine::GetLog().Warning("Data folder " + dataFolder.string() + ": " + lockProblem);
     if (options.seed) context.random.SetSeed(*options.seed);
     context.preferences.Open(context.paths.dataFolder);
 
@@ -113,13 +134,25 @@ int Play(const Options& options) {
         return 2;
     }
 
+    // Nobody looks at a headless run, so a link it opens starts no browser.
+    std::optional<engine::NoBrowser> noBrowser;
+    if (options.headless) noBrowser.emplace();
     engine::BackendOptions backend;
     backend.headless = options.headless;
     backend.width = options.width.value_or(0);
     backend.height = options.height.value_or(0);
     backend.screenshot = options.screenshotFile;
+    std::optional<FrameTrace> frameTrace;
+    if (!options.traceFramesFile.empty()) {
+        frameTrace.emplace(options.traceFramesFile);
+        if (!frameTrace->Error().empty()) {
+            std::fprintf(stderr, "cardboard-rover: --trace-frames: %s\n", frameTrace->Error().c_str());
+            return 2;
+        }
+    }
     engine::Application application(context, backend);
     application.Play(std::move(scripted));
+    if (frameTrace) application.ObserveFrames([&](const engine::FrameTiming& timing) { frameTrace->Write(timing); });
     // Open before start-up, which reads the display's refresh rate and size.
     if (!application.Open()) return 2;
     // Made after the application so it goes first, while the GL context still exists. Headless runs draw

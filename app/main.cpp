@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "app/explore_command.h"
 #include "app/game_runner.h"
 #include "app/simulate_command.h"
 
@@ -20,6 +21,7 @@ int main(int argc, char** argv) {
         case app::Command::Version: std::printf("cardboard-rover %s\n", CR_VERSION); return 0;
         case app::Command::CheckContent: return app::CheckContent(options);
         case app::Command::Simulate: return app::Simulate(options);
+        case app::Command::Explore: return app::Explore(options);
         case app::Command::Play: return app::Play(options);
     }
     return 2;

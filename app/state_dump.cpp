@@ -1,9 +1,10 @@
 #include "app/state_dump.h"
 
-#include <fstream>
+#include <algorithm>
 #include <variant>
 
 #include "engine/core/context.h"
+#include "game/core/audio/controller.h"
 #include "game/ads/ads_manager.h"
 #include "game/flow/game_controller.h"
 #include "game/flow/level_controller.h"
@@ -73,6 +74,14 @@ nlohmann::json StorePage() {
             {"highlightedProductId", state.highlightedProductId >= 0 ? nlohmann::json(state.highlightedProductId) : nullptr}};
 }
 
+nlohmann::json Music() {
+    const game::AudioController* controller = game::AudioController::Instance();
+    if (!controller) return nullptr;
+    const bool playing = std::any_of(controller->activeMusic.begin(), controller->activeMusic.end(),
+                                     [](const auto& source) { return source && source->IsPlaying(); });
+    return {{"made", game::AudioController::Music().gameMusic != nullptr}, {"playing", playing}};
+}
+
 }  // namespace
 
 nlohmann::json CollectState() {
@@ -99,6 +108,7 @@ nlohmann::json CollectState() {
         {"pages", DisplayedPages()},
         {"storePage", StorePage()},
         {"ads", game::AdsManager::DescribeState()},
+        {"music", Music()},
         {"rover", Rover()},
         {"level", game::GameController::Instance() ? nlohmann::json(game::GameController::CurrentLevelNumber()) : nullptr},
         {"coins", game::GameController::Instance() ? nlohmann::json(game::GameController::Coins()) : nullptr},
@@ -106,12 +116,9 @@ nlohmann::json CollectState() {
 }
 
 std::string WriteStateDump(const std::filesystem::path& file) {
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    if (!out) return "cannot open " + file.string() + " for writing";
-    out << CollectState().dump(2) << '\n';
-    out.flush();
-    if (!out) return "cannot write " + file.string();
-    return {};
+    // Written whole or not at all, and never through a link planted at its name.
+    engine::DataFiles& files = engine::GetDataFiles();
+    return files.WriteOnce(file, CollectState().dump(2) + '\n') ? std::string() : files.LastError();
 }
 
 }  // namespace app

@@ -1,5 +1,6 @@
 // Sound: what mixing one second of audio costs the audio thread, what a sound started through the audio
-// controller costs the main thread, and what making the game's clips costs at start-up.
+// controller costs the main thread, and what making the game's clips costs: the sound effects as start-up
+// reads them, the music as the audio controller's worker thread makes it.
 #include <cmath>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "bench/allocation_counter.h"
 #include "engine/audio/audio_device.h"
 #include "engine/audio/audio_source.h"
+#include "engine/audio/music_synth.h"
 #include "engine/audio/synth.h"
 #include "engine/core/context.h"
 #include "engine/core/object.h"
@@ -91,8 +93,10 @@ void BM_PlaySound(benchmark::State& state) {
 }
 BENCHMARK(BM_PlaySound)->Unit(benchmark::kMicrosecond);
 
-/// Reading content/audio.json and synthesising every clip, as start-up does.
-void BM_SynthesiseGameAudio(benchmark::State& state) {
+/// Reading content/audio.json as start-up does: checking it and synthesising its six sound effects. The
+/// effects are kept for the process after the first reading (clip_cache.h), so only a first reading is
+/// the cold cost: one iteration, and nothing before it in this program makes those clips.
+void BM_ReadAudioSettingsCold(benchmark::State& state) {
     engine::Context context;
     for (auto _ : state) {
         engine::ContentFile file =
@@ -102,7 +106,23 @@ void BM_SynthesiseGameAudio(benchmark::State& state) {
         benchmark::DoNotOptimize(settings);
     }
 }
-BENCHMARK(BM_SynthesiseGameAudio)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ReadAudioSettingsCold)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+/// The game music synthesised from its score, every iteration afresh (past the process's cache): what
+/// the controller's worker thread does once for a start with a sound device.
+void BM_SynthesiseGameMusic(benchmark::State& state) {
+    engine::Context context;
+    engine::ContentFile file = engine::ContentFile::Load(std::string(CR_SOURCE_DIR) + "/content/audio.json");
+    const std::shared_ptr<game::AudioSettings> settings = game::ReadAudioSettings(file);
+    if (!settings) {
+        state.SkipWithError("content/audio.json has errors");
+        return;
+    }
+    const engine::MusicScore& score = settings->musicScores.gameMusic;
+    for (auto _ : state) benchmark::DoNotOptimize(engine::SynthesiseMusic("gameMusic", score));
+    state.counters["music_seconds"] = engine::MusicLength(score);
+}
+BENCHMARK(BM_SynthesiseGameMusic)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 

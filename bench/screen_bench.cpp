@@ -117,20 +117,24 @@ Frame LevelComplete(Player& player, std::string& problem) {
     return WhileShowing(player, Player::Displayed<game::UIComplete>, "the complete page closed");
 }
 
-/// The rover launched bare and fallen: empty, or why the game-over page did not come.
-std::string CrashBare(Player& player) {
+/// The rover filled in the tray's order, launched and fallen: empty, or why the game-over page did not
+/// come.
+std::string CrashFilled(Player& player) {
+    player.Seconds(1.0f);  // the tray flies in
+    const std::vector<std::string> problems = player.FillTray();
+    if (!problems.empty()) return problems.front();
     if (!player.Tap(PLAY)) return "no play button";
-    return player.WaitFor(Player::Displayed<game::UIGameOver>, 60.0f) ? "" : "the bare rover did not fall";
+    return player.WaitFor(Player::Displayed<game::UIGameOver>, 60.0f) ? "" : "the filled rover did not fall";
 }
 
 Frame GameOver(Player& player, std::string& problem) {
     player.Seconds(0.5f);
-    if (problem = CrashBare(player); !problem.empty()) return {};
+    if (problem = CrashFilled(player); !problem.empty()) return {};
     if (!player.WaitFor([&] { return static_cast<bool>(player.Tap(NO_THANKS)); }, 5.0f)) {
         return Unreached(problem, "the game-over page has no decline button");
     }
     if (problem = BackOnTheMenu(player); !problem.empty()) return {};
-    if (problem = CrashBare(player); !problem.empty()) return {};
+    if (problem = CrashFilled(player); !problem.empty()) return {};
     return WhileShowing(player, Player::Displayed<game::UIGameOver>, "the game-over page closed");
 }
 
@@ -239,12 +243,12 @@ constexpr int GAME_OVER_FRAMES = 150;
 
 }  // namespace
 
-// Every screen is measured over level 1 but game over, reached on the first level whose rover, launched
-// with nothing taken from the tray, falls to the floor.
+// Every screen is measured over level 1 but game over, reached on the first level whose rover, filled in
+// the tray's order and given no button, falls to the floor.
 BENCHMARK_CAPTURE(Headless, build_phase_drag, 1, BuildPhaseDrag);
 BENCHMARK_CAPTURE(Headless, main_menu, 1, MainMenuIdle);
 BENCHMARK_CAPTURE(Headless, level_complete, 1, LevelComplete)->Iterations(COMPLETE_FRAMES);
-BENCHMARK_CAPTURE(Headless, game_over, whole_game::LevelThatCrashesBare(), GameOver)
+BENCHMARK_CAPTURE(Headless, game_over, whole_game::LevelThatCrashesFilled(), GameOver)
     ->Iterations(GAME_OVER_FRAMES);
 BENCHMARK_CAPTURE(Headless, store_swiping, 1, StoreSwiping);
 BENCHMARK_CAPTURE(Headless, settings_unfolded, 1, SettingsUnfolded);
@@ -253,7 +257,7 @@ BENCHMARK_CAPTURE(Drawn, main_menu, 1, MainMenuIdle)->Unit(benchmark::kMilliseco
 BENCHMARK_CAPTURE(Drawn, level_complete, 1, LevelComplete)
     ->Iterations(COMPLETE_FRAMES)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Drawn, game_over, whole_game::LevelThatCrashesBare(), GameOver)
+BENCHMARK_CAPTURE(Drawn, game_over, whole_game::LevelThatCrashesFilled(), GameOver)
     ->Iterations(GAME_OVER_FRAMES)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Drawn, store_swiping, 1, StoreSwiping)->Unit(benchmark::kMillisecond);

@@ -1,4 +1,5 @@
-// Cardboard tracks: the nearest-point query the rover makes every physics step, and a level-load rebuild.
+// Cardboard tracks: the nearest-point query the rover makes every physics step, a level-load rebuild, and
+// the whole layout of tracks of growing length (the strip and its collider cut into convex pieces).
 #include <array>
 #include <cmath>
 #include <vector>
@@ -72,6 +73,26 @@ void BM_RecalculateGround(benchmark::State& state) {
     state.counters["allocs_per_rebuild"] = allocations / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_RecalculateGround);
+
+// A level's track of state.range(0) ground points laid out from nothing: the strip, its mesh and outline,
+// and the outline cut into the collider's convex pieces, as the first physics step after the load cuts it.
+void BM_LayOutTrack(benchmark::State& state) {
+    engine::Context context;
+    game::GroundRenderer& ground = MakeTrack();
+    const std::vector<game::GroundPoint> track = WavyTrack(static_cast<int>(state.range(0)));
+    const auto* collider = ground.GetObject().GetComponent<engine::PolygonCollider2D>();
+    std::vector<engine::ShapePiece2D> pieces;
+    for (auto _ : state) {
+        ground.RecalculateGround(track);
+        pieces.clear();
+        collider->BuildPieces(engine::Affine2D{}, pieces);
+        benchmark::DoNotOptimize(pieces.data());
+    }
+    state.counters["samples"] = static_cast<double>(ground.Points().size());
+    state.counters["pieces"] = static_cast<double>(pieces.size());
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_LayOutTrack)->RangeMultiplier(2)->Range(16, 1024)->Unit(benchmark::kMillisecond)->Complexity();
 
 }  // namespace
 

@@ -1,7 +1,7 @@
 #pragma once
 /// Rendered clips kept for the whole process, keyed by everything their rendering reads, so that the same
 /// recipe is synthesised once however many engine contexts (tests, headless runs in one process) ask for
-/// it. Safe because a clip is immutable once made (audio_clip.h); guarded by a lock.
+/// it. Safe because a clip is immutable once made (audio_clip.h); the table is guarded by a lock, any thread.
 
 #include <functional>
 #include <string>

@@ -63,9 +63,7 @@ float MusicLength(const MusicScore& score) {
            score.tempo;
 }
 
-namespace {
-
-AudioClipPtr RenderMusicOnce(std::string name, const MusicScore& score) {
+AudioClipPtr SynthesiseMusic(std::string name, const MusicScore& score) {
     const float beat = 60.0f / score.tempo;
     const float bar = beat * static_cast<float>(score.beatsPerBar);
     const auto frames = static_cast<std::size_t>(std::llround(MusicLength(score) * AUDIO_SAMPLE_RATE));
@@ -102,8 +100,6 @@ AudioClipPtr RenderMusicOnce(std::string name, const MusicScore& score) {
     return std::make_shared<AudioClip>(std::move(name), 2, std::move(samples));
 }
 
-}  // namespace
-
 AudioClipPtr RenderMusic(std::string name, const MusicScore& score) {
     std::string key = "music:" + name + '\0';
     for (const float number : {score.tempo, static_cast<float>(score.beatsPerBar), score.peak}) AppendKey(key, number);
@@ -116,7 +112,7 @@ AudioClipPtr RenderMusic(std::string name, const MusicScore& score) {
             AppendKey(key, note.beats);
         }
     }
-    return CachedClip(key, [&] { return RenderMusicOnce(std::move(name), score); });
+    return CachedClip(key, [&] { return SynthesiseMusic(std::move(name), score); });
 }
 
 }  // namespace engine

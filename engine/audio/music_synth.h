@@ -35,7 +35,9 @@ struct MusicScore {
 float MusicLength(const MusicScore& score);
 
 /// The score as a stereo clip of exactly MusicLength seconds; the tails of the last bar ring on over the
-/// first, so the clip is meant to loop.
+/// first, so the clip is meant to loop. Made once per process for each score (clip_cache.h).
 AudioClipPtr RenderMusic(std::string name, const MusicScore& score);
+/// The same clip synthesised every time, past the process's cache (what a first rendering costs).
+AudioClipPtr SynthesiseMusic(std::string name, const MusicScore& score);
 
 }  // namespace engine

@@ -159,9 +159,7 @@ void Normalise(std::vector<float>& samples, float peak) {
     for (float& sample : samples) sample *= scale;
 }
 
-namespace {
-
-AudioClipPtr RenderTonesOnce(std::string name, const std::vector<Tone>& tones, float peak) {
+AudioClipPtr SynthesiseTones(std::string name, const std::vector<Tone>& tones, float peak) {
     float length = 0.0f;
     for (const Tone& tone : tones) length = std::max(length, ToneEnd(tone));
     std::vector<float> samples(static_cast<std::size_t>(std::ceil(length * AUDIO_SAMPLE_RATE)), 0.0f);
@@ -170,8 +168,6 @@ AudioClipPtr RenderTonesOnce(std::string name, const std::vector<Tone>& tones, f
     Normalise(samples, peak);
     return std::make_shared<AudioClip>(std::move(name), 1, std::move(samples));
 }
-
-}  // namespace
 
 AudioClipPtr RenderTones(std::string name, const std::vector<Tone>& tones, float peak) {
     std::string key = "tones:" + name + '\0';
@@ -182,7 +178,7 @@ AudioClipPtr RenderTones(std::string name, const std::vector<Tone>& tones, float
             AppendKey(key, number);
         AppendKey(key, tone.wave);
     }
-    return CachedClip(key, [&] { return RenderTonesOnce(std::move(name), tones, peak); });
+    return CachedClip(key, [&] { return SynthesiseTones(std::move(name), tones, peak); });
 }
 
 std::optional<float> NoteFrequency(std::string_view note) {

@@ -8,6 +8,8 @@
 #include <unordered_set>
 #include <vector>
 
+#include "engine/core/safe_text.h"
+
 namespace engine {
 
 struct ContentFileState {
@@ -22,14 +24,16 @@ struct ContentFileState {
     /// Values already reported for having the wrong type, so each is reported once.
     std::unordered_set<const nlohmann::json*> typeReported;
 
+    /// The path (keys from the file) and the message (which may quote the file's text) are made safe to
+    /// print; the file's name is the caller's.
     void AddError(std::string_view path, std::string_view message) {
         std::string line = name;
         line += ": ";
         if (!path.empty()) {
-            line += path;
+            line += SafeText(path);
             line += ": ";
         }
-        line += message;
+        line += SafeText(message);
         errors.push_back(std::move(line));
     }
 };

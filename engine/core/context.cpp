@@ -7,7 +7,7 @@
 
 namespace engine {
 
-Context* Context::current_ = nullptr;
+thread_local Context* Context::current_ = nullptr;
 
 namespace detail {
 std::size_t NextContextStaticIndex() {
@@ -22,6 +22,7 @@ Context::~Context() {
     // Objects go first, while every service they may call from their destroyed call-ins still exists.
     world.DestroyAll();
     preferences.Flush();
+    dataFiles.RetryFailed(true);
     for (auto it = locals_.rbegin(); it != locals_.rend(); ++it) {
         if (it->value) it->destroy(it->value);
     }

@@ -2,14 +2,19 @@
 /// The engine context: every piece of per-process state, engine and game alike, lives here.
 ///
 /// Creating a Context makes it current; destroying it destroys every object it holds (with their
-/// disabled/destroyed call-ins), flushes the preferences and restores the previous current context.
+/// disabled/destroyed call-ins), flushes the preferences, writes again what failed to save and restores the previous current context.
 /// A test that creates a fresh Context therefore starts as a new process would. Game code keeps its
 /// static-looking state (`instance` fields, static lists) in ContextStatic variables for the same reason.
+///
+/// The current context is per thread: a thread that creates a Context runs its own game, apart from the
+/// games of other threads (many headless games side by side in one process). A context and everything in it
+/// belong to the thread that created it.
 
 #include <cstddef>
 #include <memory>
 #include <vector>
 
+#include "engine/core/data_files.h"
 #include "engine/core/frame_loop.h"
 #include "engine/core/log.h"
 #include "engine/core/paths.h"
@@ -31,7 +36,8 @@ public:
     Context(const Context&) = delete;
     Context& operator=(const Context&) = delete;
 
-    /// The current context. There must be one: creating a Context is the first thing a program or test does.
+    /// The current context of this thread. There must be one: creating a Context is the first thing a program,
+    /// a test or a worker thread does.
     static Context& Current();
     static bool HasCurrent() { return current_ != nullptr; }
 
@@ -42,6 +48,7 @@ public:
     Random random;
     Screen screen;
     Input input;
+    DataFiles dataFiles;
     Preferences preferences;
     Templates templates;
     World world;
@@ -58,7 +65,7 @@ private:
     };
     std::vector<LocalValue> locals_;
     Context* previous_ = nullptr;
-    static Context* current_;
+    static thread_local Context* current_;
     [[noreturn]] static void NoCurrentContext();
 };
 

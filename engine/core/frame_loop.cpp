@@ -36,8 +36,11 @@ void FrameLoop::RunFrame(float realSeconds) {
     if (renderer_) renderer_->Render();
 
     world.EndFrame();
+    const int loads = context.scenes.LoadCount();
     context.scenes.ProcessPendingLoad();
+    if (context.scenes.LoadCount() != loads) PrepareRenderer();
     context.preferences.Flush();
+    context.dataFiles.RetryFailed(false);
 }
 
 }  // namespace engine

@@ -22,6 +22,10 @@ class FrameRenderer {
 public:
     virtual ~FrameRenderer() = default;
     virtual void Render() = 0;
+    /// Makes ready, without showing anything, all that the next Render would upload or build for the first
+    /// time, so that frame binds nothing new. The loop calls it right after a scene load, in the frame whose
+    /// end the load happened at (a scene is loaded under the loader's fade).
+    virtual void Prepare() {}
 };
 
 class FrameLoop {
@@ -34,6 +38,11 @@ public:
     void AddStepper(PhysicsStepper* stepper);
     void RemoveStepper(PhysicsStepper* stepper);
     void SetRenderer(FrameRenderer* renderer) { renderer_ = renderer; }
+    /// FrameRenderer::Prepare of the renderer, if any: for a caller that has just laid out what the next
+    /// frame shows for the first time (a level), besides the scene loads the loop prepares by itself.
+    void PrepareRenderer() {
+        if (renderer_) renderer_->Prepare();
+    }
 
 private:
     std::vector<PhysicsStepper*> steppers_;

@@ -2,6 +2,9 @@
 /// Vector, quaternion and colour types shared by the engine and the game (GLM underneath).
 /// World axes: x right, y up, z away from the viewer (left-handed). Angles in degrees unless named Radians.
 
+#include <cstdint>
+#include <limits>
+
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -50,5 +53,14 @@ Quat FromToRotation(const Vec3& from, const Vec3& to);
 constexpr float Clamp01(float value) { return value < 0.0f ? 0.0f : (value > 1.0f ? 1.0f : value); }
 /// Where `value` lies between a and b, clamped to 0..1 (0 when a == b).
 constexpr float InverseLerp(float a, float b, float value) { return a != b ? Clamp01((value - a) / (b - a)) : 0.0f; }
+
+/// a + b held within the 32-bit range: a count the player can grow without end (coins, the level number)
+/// stops at the top instead of wrapping round to a negative number.
+constexpr std::int32_t SaturatingAdd(std::int32_t a, std::int32_t b) {
+    const std::int64_t sum = static_cast<std::int64_t>(a) + b;
+    if (sum > std::numeric_limits<std::int32_t>::max()) return std::numeric_limits<std::int32_t>::max();
+    if (sum < std::numeric_limits<std::int32_t>::min()) return std::numeric_limits<std::int32_t>::min();
+    return static_cast<std::int32_t>(sum);
+}
 
 }  // namespace engine

@@ -1,5 +1,8 @@
 #include "engine/core/paths.h"
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <system_error>
 
@@ -7,12 +10,30 @@
 
 namespace engine {
 
+namespace {
+
+/// An absolute path from the environment variable, or empty: the XDG rule ignores a relative one, which
+/// would put the player's data wherever the game happened to be started.
+std::filesystem::path AbsoluteFromEnvironment(const char* name) {
+    const char* value = std::getenv(name);
+    if (!value || !*value) return {};
+    std::filesystem::path path(value);
+    return path.is_absolute() ? path : std::filesystem::path();
+}
+
+}  // namespace
+
 std::filesystem::path Paths::DefaultDataFolder() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "cardboard-rover";
-    if (const char* home = std::getenv("HOME"); home && *home) {
-        return std::filesystem::path(home) / ".local" / "share" / "cardboard-rover";
+    if (std::filesystem::path xdg = AbsoluteFromEnvironment("XDG_DATA_HOME"); !xdg.empty())
+        return xdg / "cardboard-rover";
+    std::filesystem::path home = AbsoluteFromEnvironment("HOME");
+    if (home.empty()) {
+        // A service or a cron job may run without HOME; the user database still knows the home folder.
+        if (const passwd* user = ::getpwuid(::getuid()); user && user->pw_dir && user->pw_dir[0] == '/')
+            home = user->pw_dir;
     }
-    return std::filesystem::path("data");
+    if (home.empty()) return {};
+    return home / ".local" / "share" / "cardboard-rover";
 }
 
 std::filesystem::path Paths::DefaultContentFolder() {

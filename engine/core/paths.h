@@ -12,7 +12,8 @@ struct Paths {
     /// The read-only content folder: levels, catalogues, settings.
     std::filesystem::path contentFolder;
 
-    /// $XDG_DATA_HOME/cardboard-rover, else ~/.local/share/cardboard-rover, else ./data.
+    /// $XDG_DATA_HOME/cardboard-rover when that is an absolute path, else ~/.local/share/cardboard-rover
+    /// with the home folder from $HOME (absolute) or the user database; empty when there is none.
     static std::filesystem::path DefaultDataFolder();
     /// share/cardboard-rover/content beside the folder of the running program (PREFIX/bin/../share/...), so
     /// an installed tree works wherever it is put; the build folder mirrors that layout. Empty when the

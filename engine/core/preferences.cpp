@@ -1,62 +1,16 @@
 #include "engine/core/preferences.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
-#include "engine/core/log.h"
+#include "engine/core/context.h"
 
 namespace engine {
 
 namespace {
 
 using nlohmann::json;
-
-/// Writes `text` to `path` so that a reader sees either the old file or the whole new one.
-bool WriteAtomically(const std::filesystem::path& path, const std::filesystem::path& temporary, const std::string& text,
-                     std::string& error) {
-    int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0 && errno == ENOENT) {
-        // The folder went away while the game ran: make it again rather than lose the changes.
-        std::error_code ec;
-        std::filesystem::create_directories(path.parent_path(), ec);
-        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    }
-    if (fd < 0) {
-        error = std::strerror(errno);
-        return false;
-    }
-    std::size_t written = 0;
-    while (written < text.size()) {
-        const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            error = std::strerror(errno);
-            ::close(fd);
-            ::unlink(temporary.c_str());
-            return false;
-        }
-        written += static_cast<std::size_t>(n);
-    }
-    if (::fsync(fd) != 0 || ::close(fd) != 0) {
-        error = std::strerror(errno);
-        ::unlink(temporary.c_str());
-        return false;
-    }
-    if (::rename(temporary.c_str(), path.c_str()) != 0) {
-        error = std::strerror(errno);
-        ::unlink(temporary.c_str());
-        return false;
-    }
-    return true;
-}
 
 /// `text` as a JSON string, quoted and escaped; UTF-8 passes through.
 void AppendQuoted(std::string& out, std::string_view text) {
@@ -101,10 +55,8 @@ std::optional<Preferences::Value> ParseEntry(const json& entry) {
 
 void Preferences::Open(const std::filesystem::path& folder) {
     file_ = folder / FILE_NAME;
-    temporaryFile_ = file_.string() + ".tmp";
     entries_.clear();
     dirty_ = false;
-    writeFailureReported_ = false;
     Load();
 }
 
@@ -155,17 +107,12 @@ void Preferences::AppendFile(std::string& out, const EntryMap& entries) {
 }
 
 void Preferences::Load() {
-    std::ifstream in(file_, std::ios::binary);
-    if (!in) return;  // first run
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    std::optional<FileEntries> file = ParseFile(buffer.str());
-    const std::string aside = file_.string() + ".corrupt";
+    const FileRead read = GetDataFiles().Load(file_, MAX_FILE_SIZE);
+    if (read.status != FileRead::Status::Read) return;  // a first run, or a file the data files kept aside
+    std::optional<FileEntries> file = ParseFile(read.bytes);
     if (!file) {
-        std::error_code ec;
-        std::filesystem::rename(file_, aside, ec);
-        GetLog().Warning("Preferences file " + file_.string() + " is corrupt; kept as " + aside +
-                         ", starting from defaults");
+        GetLog().Warning("Preferences file " + file_.string() + " is corrupt; " +
+                         GetDataFiles().KeepCorrupt(file_) + ", starting from defaults");
         return;
     }
     entries_ = std::move(file->entries);
@@ -173,11 +120,8 @@ void Preferences::Load() {
         GetLog().Warning("Preferences file " + file_.string() + ": entries." + key +
                          ": not an int, float or string entry; it is dropped");
     }
-    if (!file->dropped.empty()) {
-        // Keep the original beside the store before the next write replaces it.
-        std::error_code ec;
-        std::filesystem::copy_file(file_, aside, std::filesystem::copy_options::overwrite_existing, ec);
-    }
+    // Keep the original beside the store before the next write replaces it.
+    if (!file->dropped.empty()) GetDataFiles().KeepCopy(file_, read.bytes);
 }
 
 void Preferences::SetInt(const std::string& key, std::int32_t value) {
@@ -243,14 +187,8 @@ void Preferences::Flush() {
     if (file_.empty()) return;
     text_.clear();
     AppendFile(text_, entries_);
-    std::string error;
-    if (WriteAtomically(file_, temporaryFile_, text_, error)) {
-        writeFailureReported_ = false;
-    } else if (!writeFailureReported_) {
-        writeFailureReported_ = true;
-        GetLog().Error("Cannot write preferences to " + file_.parent_path().string() + ": " + error +
-                       "; changes are kept in memory only");
-    }
+    // A write that fails is kept and tried again by the data files, which also say so.
+    GetDataFiles().Write(file_, text_);
 }
 
 }  // namespace engine

@@ -2,11 +2,12 @@
 /// The persistent key-value preferences store: int, float and text entries.
 ///
 /// Changes are kept in memory and written at the end of the frame in which they were made (the frame
-/// loop calls Flush), atomically: a temporary file in the same folder is written, synced and renamed over
-/// the old one. A file that cannot be read as a preferences file is moved aside (".corrupt" suffix), one
-/// warning names it, and the store starts empty. A folder that cannot be written gives one error line and
-/// the store keeps working in memory.
+/// loop calls Flush) through the data files (engine/core/data_files.h): atomically, never through a link,
+/// and tried again until a failed write works. A file that cannot be read as a preferences file is moved
+/// aside (".corrupt-N"), one warning names it, and the store starts empty; so does one that cannot be
+/// read at all (".unreadable-N"), or is larger than MAX_FILE_SIZE.
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -21,6 +22,8 @@ namespace engine {
 class Preferences {
 public:
     static constexpr const char* FILE_NAME = "preferences.json";
+    /// A player's file holds a few kilobytes; anything near this is no preferences file.
+    static constexpr std::size_t MAX_FILE_SIZE = 1024 * 1024;
 
     /// Binds the store to `folder`/preferences.json and loads it. Without a call the store is memory-only.
     void Open(const std::filesystem::path& folder);
@@ -68,13 +71,11 @@ private:
     void Changed() { dirty_ = true; }
 
     std::filesystem::path file_;
-    /// Where a write goes before it replaces the file, and the text written: both kept, so that a save in
-    /// the middle of play allocates nothing once the text has reached its size.
-    std::filesystem::path temporaryFile_;
+    /// The text written, kept so that a save in the middle of play allocates nothing once the text has
+    /// reached its size.
     std::string text_;
     EntryMap entries_;
     bool dirty_ = false;
-    bool writeFailureReported_ = false;
 };
 
 }  // namespace engine

@@ -40,4 +40,25 @@ private:
     int sleepTimeout_ = SYSTEM_SETTING;
 };
 
+/// What a behaviour keeps to notice, polling once a frame, that the screen changed size since it last
+/// looked: whatever it placed from the screen (a camera framing, objects over UI slots) it places again.
+class ScreenSizeWatch {
+public:
+    /// Remembers the size `screen` has now, so that only later changes count.
+    void Reset(const Screen& screen) {
+        width_ = screen.Width();
+        height_ = screen.Height();
+    }
+    /// True once per change of size.
+    bool Changed(const Screen& screen) {
+        if (screen.Width() == width_ && screen.Height() == height_) return false;
+        Reset(screen);
+        return true;
+    }
+
+private:
+    int width_ = 0;
+    int height_ = 0;
+};
+
 }  // namespace engine

@@ -2,6 +2,9 @@ add_library(engine STATIC
   core/charconv.cpp
   core/context.cpp
   core/curve.cpp
+  core/data_files.cpp
+  core/file_read.cpp
+  core/folder_lock.cpp
   core/frame_loop.cpp
   core/log.cpp
   core/math.cpp
@@ -9,6 +12,7 @@ add_library(engine STATIC
   core/paths.cpp
   core/preferences.cpp
   core/random.cpp
+  core/safe_text.cpp
   core/routine.cpp
   core/scene_manager.cpp
   core/templates.cpp

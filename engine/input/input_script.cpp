@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "engine/core/charconv.h"
+#include "engine/core/safe_text.h"
 #include "engine/input/key_names.h"
 
 namespace engine {
@@ -147,7 +148,8 @@ InputScript ParseInputScript(std::string_view text, std::string_view name) {
         if (words.empty()) continue;
         const std::string problem = LineReader(words, earliest, script.events).Read();
         if (!problem.empty()) {
-            script.errors.push_back(std::string(name) + ":" + std::to_string(lineNumber) + ": " + problem);
+            // The problem quotes the script's own words, which may hold anything.
+            script.errors.push_back(std::string(name) + ":" + std::to_string(lineNumber) + ": " + SafeText(problem));
         } else {
             earliest = script.events.back().time;
         }

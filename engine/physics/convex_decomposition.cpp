@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <unordered_map>
 
+#include "engine/physics/ear_clipping.h"
+
 namespace engine {
 
 namespace {
@@ -13,13 +15,8 @@ namespace {
 constexpr double WELD_DISTANCE = 0.0025;
 constexpr double MIN_PIECE_AREA = 1e-6;
 
-struct Point {
-    double x, y;
-};
-
-double Cross(const Point& o, const Point& a, const Point& b) {
-    return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
-}
+using ear_clipping::Cross;
+using ear_clipping::Point;
 
 double SignedArea(const std::vector<Point>& points) {
     double twice = 0.0;
@@ -27,6 +24,48 @@ double SignedArea(const std::vector<Point>& points) {
         twice += points[j].x * points[i].y - points[i].x * points[j].y;
     }
     return 0.5 * twice;
+}
+
+/// Drops the points that lie on the line through their neighbours, pass after pass until none does. A pass
+/// walks the ring in order and steps over the point after one it dropped; the ring is linked, so a long
+/// straight run costs a few passes rather than one erase of the array per point.
+void DropStraightThroughPoints(std::vector<Point>& points) {
+    const std::size_t n = points.size();
+    std::vector<std::size_t> prev(n), next(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        prev[i] = (i + n - 1) % n;
+        next[i] = (i + 1) % n;
+    }
+    std::vector<bool> kept(n, true);
+    std::size_t count = n, first = 0;
+    // The ring's next point further along the array, or n past its end.
+    const auto further = [&](std::size_t i) { return next[i] > i ? next[i] : n; };
+    bool removed = true;
+    while (removed && count >= 3) {
+        removed = false;
+        for (std::size_t i = first; i < n && count >= 3;) {
+            const Point& before = points[prev[i]];
+            const Point& after = points[next[i]];
+            const double span = std::hypot(after.x - before.x, after.y - before.y);
+            if (std::abs(Cross(before, points[i], after)) > 1e-12 * std::max(span * span, 1.0)) {
+                i = further(i);
+                continue;
+            }
+            const std::size_t skipped = further(i);
+            next[prev[i]] = next[i];
+            prev[next[i]] = prev[i];
+            kept[i] = false;
+            --count;
+            removed = true;
+            if (i == first) first = next[i];
+            i = skipped < n ? further(skipped) : n;
+        }
+    }
+    std::size_t at = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        if (kept[i]) points[at++] = points[i];
+    }
+    points.resize(at);
 }
 
 /// The outline with repeated points and straight-through points removed, counter-clockwise.
@@ -42,69 +81,9 @@ std::vector<Point> CleanOutline(std::span<const Vec2> outline) {
                                            points.front().y - points.back().y) < WELD_DISTANCE) {
         points.pop_back();
     }
-    bool removed = true;
-    while (removed && points.size() >= 3) {
-        removed = false;
-        for (std::size_t i = 0; i < points.size() && points.size() >= 3; ++i) {
-            const Point& prev = points[(i + points.size() - 1) % points.size()];
-            const Point& next = points[(i + 1) % points.size()];
-            const double span = std::hypot(next.x - prev.x, next.y - prev.y);
-            if (std::abs(Cross(prev, points[i], next)) <= 1e-12 * std::max(span * span, 1.0)) {
-                points.erase(points.begin() + static_cast<std::ptrdiff_t>(i));
-                removed = true;
-            }
-        }
-    }
+    if (points.size() >= 3) DropStraightThroughPoints(points);
     if (points.size() >= 3 && SignedArea(points) < 0.0) std::reverse(points.begin(), points.end());
     return points;
-}
-
-bool InsideTriangle(const Point& p, const Point& a, const Point& b, const Point& c) {
-    return Cross(a, b, p) >= 0.0 && Cross(b, c, p) >= 0.0 && Cross(c, a, p) >= 0.0;
-}
-
-/// Ear clipping of a counter-clockwise outline; triangles as index triples into `points`.
-std::vector<std::vector<int>> Triangulate(const std::vector<Point>& points) {
-    std::vector<int> ring(points.size());
-    for (std::size_t i = 0; i < ring.size(); ++i) ring[i] = static_cast<int>(i);
-    std::vector<std::vector<int>> triangles;
-    while (ring.size() > 3) {
-        const std::size_t n = ring.size();
-        std::size_t ear = n;
-        for (std::size_t i = 0; i < n && ear == n; ++i) {
-            const Point& a = points[ring[(i + n - 1) % n]];
-            const Point& b = points[ring[i]];
-            const Point& c = points[ring[(i + 1) % n]];
-            if (Cross(a, b, c) <= 0.0) continue;  // reflex or flat: not an ear
-            bool empty = true;
-            for (std::size_t k = 0; k < n && empty; ++k) {
-                if (k == i || k == (i + n - 1) % n || k == (i + 1) % n) continue;
-                const Point& p = points[ring[k]];
-                // Only points that coincide with none of the corners can block the ear.
-                const bool corner = (p.x == a.x && p.y == a.y) || (p.x == c.x && p.y == c.y);
-                if (!corner && InsideTriangle(p, a, b, c)) empty = false;
-            }
-            if (empty) ear = i;
-        }
-        // A self-touching outline can leave no clean ear; clipping the flattest convex corner keeps going.
-        if (ear == n) {
-            double best = -1.0;
-            for (std::size_t i = 0; i < n; ++i) {
-                const double turn =
-                    Cross(points[ring[(i + n - 1) % n]], points[ring[i]], points[ring[(i + 1) % n]]);
-                if (turn > best) {
-                    best = turn;
-                    ear = i;
-                }
-            }
-            if (best <= 0.0) break;
-        }
-        triangles.push_back({ring[(ear + n - 1) % n], ring[ear], ring[(ear + 1) % n]});
-        ring.erase(ring.begin() + static_cast<std::ptrdiff_t>(ear));
-    }
-    if (ring.size() == 3 && Cross(points[ring[0]], points[ring[1]], points[ring[2]]) > 0.0)
-        triangles.push_back(ring);
-    return triangles;
 }
 
 bool IsConvex(const std::vector<int>& piece, const std::vector<Point>& points) {
@@ -177,7 +156,7 @@ std::vector<std::vector<Vec2>> DecomposeIntoConvexPieces(std::span<const Vec2> o
     std::vector<std::vector<Vec2>> result;
     const std::vector<Point> points = CleanOutline(outline);
     if (points.size() < 3) return result;
-    std::vector<std::vector<int>> pieces = Triangulate(points);
+    std::vector<std::vector<int>> pieces = ear_clipping::Triangulate(points);
     MergePieces(pieces, points, std::max(3, maxPoints));
     for (const std::vector<int>& piece : pieces) {
         std::vector<Point> corners;

@@ -1,6 +1,7 @@
 #include "engine/physics/physics_world_2d.h"
 
 #include <algorithm>
+#include <mutex>
 
 #include "engine/core/context.h"
 #include "engine/core/object.h"
@@ -12,9 +13,23 @@ namespace engine {
 
 namespace {
 ContextStatic<PhysicsWorld2D> currentWorld;
+
+/// Box2D fills its process-wide table of contact makers at the first contact it makes, without a guard:
+/// worlds stepping on two threads at once would both fill it. The first world fills it, once.
+struct ContactMakers : b2Contact {
+    static void FillOnce() {
+        static std::once_flag filled;
+        std::call_once(filled, [] {
+            if (s_initialized) return;
+            InitializeRegisters();
+            s_initialized = true;
+        });
+    }
+};
 }  // namespace
 
 PhysicsWorld2D::Impl::Impl() : world(b2Vec2(0.0f, -9.81f)) {
+    ContactMakers::FillOnce();
     world.SetContactListener(this);
     world.SetContactFilter(this);
     world.SetDestructionListener(this);

@@ -2,6 +2,7 @@ target_sources(engine PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/collider_2d.cpp
   ${CMAKE_CURRENT_LIST_DIR}/collider_3d.cpp
   ${CMAKE_CURRENT_LIST_DIR}/convex_decomposition.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ear_clipping.cpp
   ${CMAKE_CURRENT_LIST_DIR}/physics_settings.cpp
   ${CMAKE_CURRENT_LIST_DIR}/physics_world_2d.cpp
   ${CMAKE_CURRENT_LIST_DIR}/physics_world_2d_sync.cpp

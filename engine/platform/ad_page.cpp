@@ -63,6 +63,17 @@ Vec2 BannerSize(AdSize size) {
 
 }  // namespace
 
+namespace {
+
+ContextStatic<Ref<AdPage>> shownPage;
+
+}  // namespace
+
+AdPage* AdPage::Shown() {
+    AdPage* page = shownPage.Get().Get();
+    return page && page->onClosed_ ? page : nullptr;
+}
+
 AdPage& AdPage::Open(double rewardSeconds, ClosedCallback onClosed) {
     Object& root = OverlayRoot(AD_PAGE_NAME, AD_PAGE_SORT_ORDER);
     auto& backdrop = Object::Create("Backdrop", &root)->AddComponent<RectTransform>();
@@ -82,7 +93,9 @@ AdPage& AdPage::Open(double rewardSeconds, ClosedCallback onClosed) {
     close.GetObject().AddComponent<UIImage>(CLOSE_COLOR, true).cornerRadius = 70.0f;
     Label(Element(close.GetObject(), "Cross", {0.5f, 0.5f}, {0.0f, 0.0f}, {140.0f, 140.0f}), "X", 64.0f,
           Color::White());
-    close.GetObject().AddComponent<Button>().onClick.Subscribe([&page] { page.Close(); });
+    page.closeButton_ = &close.GetObject().AddComponent<Button>();
+    page.closeButton_->onClick.Subscribe([&page] { page.Close(); });
+    shownPage = &page;
     return page;
 }
 

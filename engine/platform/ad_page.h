@@ -32,12 +32,17 @@ public:
     /// Opens a page; with `rewardSeconds` > 0 it is a rewarded ad's, whose reward is earned once that
     /// much has been watched. The page destroys itself when closed.
     static AdPage& Open(double rewardSeconds, ClosedCallback onClosed);
+    /// The page open now (not yet closed or discarded), or nullptr: whoever routes keys sends them to it
+    /// rather than to what it covers.
+    static AdPage* Shown();
 
     AdPage(double rewardSeconds, ClosedCallback onClosed)
         : Behaviour(TickUpdate), rewardSeconds_(rewardSeconds), onClosed_(std::move(onClosed)) {}
 
     bool RewardEarned() const { return rewardSeconds_ > 0.0 && watched_ >= rewardSeconds_; }
     void Close();
+    /// What closes the page (Escape's button).
+    Button* CloseButton() const { return closeButton_.Get(); }
     /// Its ad is gone: closing no longer reports, and the page goes at the end of the frame.
     void Discard();
 
@@ -52,6 +57,7 @@ private:
     double watched_ = 0.0;
     int shownSeconds_ = -1;
     Ref<Text> countdown_;
+    Ref<Button> closeButton_;
     std::array<char, 32> countdownText_{};
 };
 

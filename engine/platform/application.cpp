@@ -1,6 +1,9 @@
 #include "engine/platform/application.h"
 
+#include <chrono>
+#include <csignal>
 #include <cmath>
+#include <ctime>
 #include <string>
 
 #ifdef __EMSCRIPTEN__
@@ -11,6 +14,45 @@
 #include "engine/platform/frame_capture.h"
 
 namespace engine {
+
+namespace {
+
+constexpr int STOP_SIGNALS[] = {SIGTERM, SIGINT, SIGHUP};
+
+volatile std::sig_atomic_t stopSignal = 0;
+
+extern "C" void OnStopSignal(int signal) { stopSignal = signal; }
+
+/// While a run lasts, the signals that ask a program to stop end it after the frame that is running, so
+/// the end of the run (its writes, the state dump) happens as after the last frame. Each handler serves
+/// once (SA_RESETHAND): a second signal, for a game that does not stop, ends it at once.
+class StopSignals {
+public:
+    StopSignals() {
+        stopSignal = 0;
+        struct sigaction action {};
+        action.sa_handler = OnStopSignal;
+        sigemptyset(&action.sa_mask);
+        action.sa_flags = SA_RESETHAND;
+        for (std::size_t i = 0; i < std::size(STOP_SIGNALS); ++i) sigaction(STOP_SIGNALS[i], &action, &previous_[i]);
+    }
+    ~StopSignals() {
+        for (std::size_t i = 0; i < std::size(STOP_SIGNALS); ++i) sigaction(STOP_SIGNALS[i], &previous_[i], nullptr);
+    }
+    StopSignals(const StopSignals&) = delete;
+    StopSignals& operator=(const StopSignals&) = delete;
+
+private:
+    struct sigaction previous_[std::size(STOP_SIGNALS)] {};
+};
+
+double ThreadCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+}  // namespace
 
 Application::Application(Context& context, const BackendOptions& options)
     : context_(context), options_(options), backend_(CreateBackend(options)) {}
@@ -58,12 +100,20 @@ bool Application::Frame(bool capture) {
     // The time first: the frame's events are those due by its time, and a paced window then reads
     // the freshest input.
     const float seconds = backend_->NextFrameTime(context_.screen);
+    const auto wallStart = std::chrono::steady_clock::now();
+    const double cpuStart = ThreadCpuSeconds();
     if (!DispatchEvents(runTime_ + seconds))
         return false;
     runTime_ += seconds;
     backend_->BeginFrame();
     context_.loop.RunFrame(seconds);
     backend_->EndFrame(capture);
+    ++framesRun_;
+    if (frameObserver_) {
+        const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - wallStart;
+        frameObserver_({.frame = framesRun_, .cpuSeconds = ThreadCpuSeconds() - cpuStart,
+                        .wallSeconds = wall.count()});
+    }
     return true;
 }
 
@@ -83,7 +133,13 @@ int Application::Run(int frames) {
 #endif
     const bool wantScreenshot = !options_.screenshot.empty();
     bool captured = false;
+    const StopSignals stopSignals;
     for (int frame = 0; frames <= 0 || frame < frames; ++frame) {
+        if (stopSignal != 0) {
+            GetLog().Info("[Application]: stopped by signal " + std::to_string(stopSignal) + " after frame " +
+                          std::to_string(frame));
+            break;
+        }
         // A run until quit cannot know its last frame ahead, so it keeps the latest one.
         const bool capture = wantScreenshot && (frames <= 0 || frame == frames - 1);
         if (!Frame(capture))

@@ -13,6 +13,7 @@
 ///     engine::Application app(context, options);
 ///     return app.Run(frames);
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -23,6 +24,16 @@
 namespace engine {
 
 class Context;
+
+/// What one frame of Application::Run took, from the moment its time was taken (after any wait for the
+/// display's pace) to the end of EndFrame: the events, the engine frame, the drawing and the present.
+struct FrameTiming {
+    /// 1 for the run's first frame.
+    long long frame = 0;
+    /// Time the main thread spent on the CPU (other threads, such as the GL driver's own, are not in it).
+    double cpuSeconds = 0.0;
+    double wallSeconds = 0.0;
+};
 
 class Application {
 public:
@@ -37,6 +48,7 @@ public:
     Application& operator=(const Application&) = delete;
 
     /// Runs `frames` frames, or until a quit event when `frames` <= 0 (a window closing, or RequestQuit).
+    /// SIGTERM, SIGINT and SIGHUP during the run end it after the frame that is running, like a quit.
     /// Opens the backend on the first call; later calls go on from where the last one stopped. Writes the
     /// screenshot, if the options ask for one, from the last frame run. Returns EXIT_OK or EXIT_FAILED
     /// (with one error line saying why). In the browser build a run until quit hands its frames to the
@@ -57,6 +69,10 @@ public:
     /// playback set before).
     void Play(std::vector<ScriptedEvent> events) { playback_.emplace(std::move(events)); }
 
+    /// Calls `observer` after every frame Run runs, with what the frame took (--trace-frames). The call
+    /// itself is outside the frame's times.
+    void ObserveFrames(std::function<void(const FrameTiming&)> observer) { frameObserver_ = std::move(observer); }
+
 private:
     /// Hands every waiting event, and the playback's events due by `frameTime` (run seconds), to the
     /// engine; false once a quit arrived.
@@ -70,6 +86,8 @@ private:
     std::optional<InputPlayback> playback_;
     /// Seconds of the frames run so far.
     double runTime_ = 0.0;
+    long long framesRun_ = 0;
+    std::function<void(const FrameTiming&)> frameObserver_;
     bool open_ = false;
 };
 

@@ -26,6 +26,13 @@ OffscreenView::OffscreenView(Context& context, int width, int height)
     context.loop.SetRenderer(renderer_.get());
 }
 
+void OffscreenView::Resize(int width, int height) {
+    context_.screen.SetSize(width, height);
+    if (!renderer_) return;
+    target_ = std::make_shared<RenderTarget>(width, height);
+    renderer_->SetOutputTarget(target_);
+}
+
 OffscreenView::~OffscreenView() {
     if (renderer_) context_.loop.SetRenderer(nullptr);
     renderer_.reset();

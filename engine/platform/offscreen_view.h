@@ -24,6 +24,9 @@ public:
     /// False when this machine gives no OpenGL 3.3 context; nothing is drawn then.
     bool Ok() const { return renderer_ != nullptr; }
     engine::Renderer& GetRenderer() { return *renderer_; }
+    /// Draws the next frames at `width` x `height`, which also becomes the context's screen, as a window
+    /// resized by its player would.
+    void Resize(int width, int height);
 
     /// The last frame drawn, read back; false without a context.
     bool Read(Image& image);

@@ -90,4 +90,14 @@ bool SystemBrowser::LaunchXdgOpen(const std::string& url) {
 #endif
 }
 
+NoBrowser::NoBrowser()
+    : previous_(SystemBrowser::SetLauncher([](const std::string& url) {
+          GetLog().Info("[Browser]: a headless run opens no browser: " + url);
+          return false;
+      })) {}
+
+NoBrowser::~NoBrowser() {
+    SystemBrowser::SetLauncher(std::move(previous_));
+}
+
 }  // namespace engine

@@ -3,7 +3,8 @@
 /// directly (posix_spawnp, no shell), so nothing in the address can become a command.
 ///
 /// Only http and https addresses are opened; anything else is refused with one warning in the log. Tests
-/// (and headless runs, which must not start a browser) replace the launcher with SetLauncher.
+/// replace the launcher with SetLauncher; a headless run (the binary's, or a test's whole game) holds a
+/// NoBrowser, since nobody is there to look at a browser it would start.
 
 #include <functional>
 #include <string>
@@ -27,6 +28,19 @@ public:
     static Launcher SetLauncher(Launcher launcher);
     /// Runs `xdg-open url` without a shell and without waiting for it.
     static bool LaunchXdgOpen(const std::string& url);
+};
+
+/// While it lives, a web address handed to SystemBrowser::Open is only logged, "[Browser]: a headless run
+/// opens no browser: <url>", and nothing is started; the launcher before it comes back at its end.
+class NoBrowser {
+public:
+    NoBrowser();
+    ~NoBrowser();
+    NoBrowser(const NoBrowser&) = delete;
+    NoBrowser& operator=(const NoBrowser&) = delete;
+
+private:
+    SystemBrowser::Launcher previous_;
 };
 
 }  // namespace engine

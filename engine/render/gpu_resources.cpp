@@ -62,6 +62,7 @@ const GpuMesh* GpuResources::Mesh(const std::shared_ptr<engine::Mesh>& mesh) {
 }
 
 void GpuResources::Upload(const engine::Mesh& mesh, GpuMesh& gpu) {
+    ++uploads_;
     if (!gpu.vao) {
         glGenVertexArrays(1, &gpu.vao);
         glGenBuffers(4, gpu.buffers);
@@ -88,6 +89,7 @@ GLuint GpuResources::Texture(const std::shared_ptr<engine::Texture>& texture) {
 }
 
 void GpuResources::Upload(const engine::Texture& texture, GLuint& name) {
+    ++uploads_;
     if (texture.Pixels().Empty()) {
         Free(name);
         return;
@@ -117,6 +119,7 @@ const GpuProgram* GpuResources::Program(const std::shared_ptr<Shader>& shader) {
     bool fresh = false;
     auto& entry = Lookup(programs_, shader, 0, fresh);
     if (fresh) {
+        ++uploads_;
         Free(entry.gpu);
         std::string error;
         entry.gpu = CompileProgram(*shader, dialect_, error);
@@ -137,6 +140,7 @@ const GpuTarget& GpuResources::Target(const std::shared_ptr<RenderTarget>& targe
 }
 
 bool GpuResources::Make(const RenderTarget& target, GpuTarget& gpu) {
+    ++uploads_;
     Free(gpu);
     gpu.width = target.Width();
     gpu.height = target.Height();

@@ -58,6 +58,9 @@ public:
     /// Frees the GL objects of resources that no longer exist.
     void Sweep();
 
+    /// Meshes and textures uploaded, programs built and targets made so far.
+    long long Uploads() const { return uploads_; }
+
 private:
     template <typename Owner, typename Gpu>
     struct Entry {
@@ -83,6 +86,7 @@ private:
     static void Free(GpuTarget& target);
 
     ShaderDialect dialect_;
+    long long uploads_ = 0;
     Cache<engine::Mesh, GpuMesh> meshes_;
     Cache<engine::Texture, GLuint> textures_;
     Cache<Shader, GpuProgram> programs_;

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <string>
+#include <system_error>
 
 // The one definition of the PNG writer in the engine.
 #define STB_IMAGE_WRITE_IMPLEMENTATION
@@ -67,13 +69,35 @@ bool Image::WritePng(const std::filesystem::path& file, bool opaque) const {
     if (opaque) {
         for (std::size_t i = 3; i < rows.size(); i += 4) rows[i] = 255;
     }
-    errno = 0;
-    if (!stbi_write_png(name.c_str(), width_, height_, 4, rows.data(), static_cast<int>(stride))) {
-        const std::string reason = errno != 0 ? std::strerror(errno) : "the image could not be encoded";
-        GetLog().Error("[Image]: cannot write '" + name + "': " + reason);
+    // stb's own file writer ignores what fwrite and fclose say, so a full disk left a cut-off PNG that
+    // looked written; the encoded bytes go through our own writes, each checked.
+    std::FILE* out = std::fopen(name.c_str(), "wb");
+    if (!out) {
+        GetLog().Error("[Image]: cannot write '" + name + "': " + std::strerror(errno));
         return false;
     }
-    return true;
+    struct Sink {
+        std::FILE* out;
+        int error = 0;
+    } sink{out};
+    errno = 0;
+    const int encoded = stbi_write_png_to_func(
+        [](void* context, void* data, int size) {
+            auto& to = *static_cast<Sink*>(context);
+            if (to.error == 0 && std::fwrite(data, 1, static_cast<std::size_t>(size), to.out) !=
+                                     static_cast<std::size_t>(size))
+                to.error = errno != 0 ? errno : EIO;
+        },
+        &sink, width_, height_, 4, rows.data(), static_cast<int>(stride));
+    if (sink.error == 0 && std::fflush(out) != 0) sink.error = errno != 0 ? errno : EIO;
+    if (std::fclose(out) != 0 && sink.error == 0) sink.error = errno != 0 ? errno : EIO;
+    if (encoded && sink.error == 0) return true;
+    const std::string reason = sink.error != 0 ? std::strerror(sink.error) : "the image could not be encoded";
+    GetLog().Error("[Image]: cannot write '" + name + "': " + reason);
+    // A cut-off picture is taken away rather than left to pass for a whole one; a device stays.
+    std::error_code ignored;
+    if (std::filesystem::is_regular_file(file, ignored)) std::filesystem::remove(file, ignored);
+    return false;
 }
 
 }  // namespace engine

@@ -142,6 +142,7 @@ void Renderer::Render() {
     const Clock::time_point start = Clock::now();
     stats_ = Stats{};
     ++frames_;
+    const long long uploadsBefore = gpu_->Uploads();
 
     SortInto(cameras_, GetRenderRegistry().cameras, [](const Camera* camera) { return camera->Depth(); });
     for (const Camera* camera : cameras_) RenderCamera(*camera);
@@ -159,7 +160,18 @@ void Renderer::Render() {
         reportedGlError_ = true;
     }
     stats_.cameras = static_cast<int>(cameras_.size());
+    stats_.uploads = static_cast<int>(gpu_->Uploads() - uploadsBefore);
     stats_.frameSeconds = SecondsSince(start);
+}
+
+void Renderer::Prepare() {
+    if (!Initialise()) return;
+    if (!prepareTarget_) prepareTarget_ = std::make_shared<RenderTarget>(1, 1, true);
+    SortInto(cameras_, GetRenderRegistry().cameras, [](const Camera* camera) { return camera->Depth(); });
+    for (const Camera* camera : cameras_) RenderCamera(*camera, &prepareTarget_);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glBindVertexArray(0);
+    glUseProgram(0);
 }
 
 std::shared_ptr<RenderTarget>& Renderer::PostTarget(int width, int height) {
@@ -169,8 +181,10 @@ std::shared_ptr<RenderTarget>& Renderer::PostTarget(int width, int height) {
     return postTargets_.emplace_back(std::make_shared<RenderTarget>(width, height, true));
 }
 
-void Renderer::RenderCamera(const Camera& camera) {
-    const std::shared_ptr<RenderTarget>& target = camera.TargetTexture() ? camera.TargetTexture() : output_;
+void Renderer::RenderCamera(const Camera& camera, const std::shared_ptr<RenderTarget>* into) {
+    const std::shared_ptr<RenderTarget>& target = into           ? *into
+                                                  : camera.TargetTexture() ? camera.TargetTexture()
+                                                                           : output_;
     int width = 0, height = 0;
     SizeOf(target, width, height);
     const GLuint finalFramebuffer = target ? gpu_->Target(target).framebuffer : 0;
@@ -254,8 +268,14 @@ void Renderer::RenderOverlays() {
     view.pixelWidth = width;
     view.pixelHeight = height;
     const Clock::time_point prepareStart = Clock::now();
-    list_.Clear(view.view);
-    for (ScreenOverlay* overlay : overlays_) overlay->CollectOverlay(width, height, list_);
+    const auto collect = [&] {
+        list_.Clear(view.view);
+        for (ScreenOverlay* overlay : overlays_) {
+            if (!overlay->CollectOverlay(width, height, list_)) return false;
+        }
+        return true;
+    };
+    if (!collect()) collect();
     stats_.prepareSeconds += SecondsSince(prepareStart);
     UploadStream();
     for (const DrawItem& item : list_.Items()) Draw(item, view, true);

@@ -36,6 +36,9 @@ public:
     struct Stats {
         int cameras = 0;
         int drawCalls = 0;
+        /// Meshes and textures uploaded, shader programs built and targets made for the first time (or
+        /// again, once changed) in the frame: 0 on a frame after Prepare, unless something new appeared.
+        int uploads = 0;
         /// CPU seconds spent collecting, building streamed geometry and sorting (no GL calls).
         double prepareSeconds = 0.0;
         /// Seconds for the whole frame, GL submission included (the GPU may still be working after it).
@@ -48,6 +51,11 @@ public:
     Renderer& operator=(const Renderer&) = delete;
 
     void Render() override;
+    /// Draws every camera's view into a 1 x 1 picture nobody sees: the meshes, the textures (mipmaps made)
+    /// and the shader programs the next frame draws with are uploaded and built now, and the driver makes
+    /// the code of each drawing state, instead of at their first bind in the middle of a frame. The
+    /// overlays (the UI) are left out: their pictures are laid out for the screen's size.
+    void Prepare() override;
 
     /// Cameras without a target texture draw into `target` instead of the screen (nullptr: the screen).
     /// Camera conversions use the screen size, so give the target the screen's size.
@@ -64,7 +72,8 @@ public:
 
 private:
     bool Initialise();
-    void RenderCamera(const Camera& camera);
+    /// Draws into `into` when given, else into the camera's target texture or the output.
+    void RenderCamera(const Camera& camera, const std::shared_ptr<RenderTarget>* into = nullptr);
     void RenderOverlays();
     void UploadStream();
     void Draw(const DrawItem& item, const CameraView& view, bool screenSpace);
@@ -80,6 +89,7 @@ private:
     std::unique_ptr<GpuResources> gpu_;
     bool failed_ = false;
     std::shared_ptr<RenderTarget> output_;
+    std::shared_ptr<RenderTarget> prepareTarget_;
     std::vector<std::shared_ptr<RenderTarget>> postTargets_;
     std::vector<Camera*> cameras_;
     std::vector<ScreenOverlay*> overlays_;

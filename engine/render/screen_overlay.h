@@ -16,7 +16,10 @@ public:
     /// Lower orders draw first (underneath).
     virtual int Order() const { return 0; }
     /// Appends this overlay's items for a `width` x `height` pixel screen. Must not allocate once warm.
-    virtual void CollectOverlay(int width, int height, DrawList& list) = 0;
+    /// False when a resource the overlays share (the UI's atlas) had to be rebuilt while collecting, so the
+    /// items collected so far may draw from pixels that are gone: the renderer then collects every overlay
+    /// of the frame again, once.
+    virtual bool CollectOverlay(int width, int height, DrawList& list) = 0;
 };
 
 }  // namespace engine

@@ -10,13 +10,30 @@ Texture::Texture(int width, int height, const Color& fill) : image_(width, heigh
 
 Texture::Texture(Image image) : image_(std::move(image)) {}
 
+Texture::Texture(int width, int height, std::function<Image()> draw)
+    : draw_(std::move(draw)), width_(width), height_(height) {}
+
 Texture::Texture(std::shared_ptr<RenderTarget> target) : source_(std::move(target)) {}
 
-int Texture::Width() const { return source_ ? source_->Width() : image_.Width(); }
+int Texture::Width() const {
+    if (source_) return source_->Width();
+    return draw_ ? width_ : image_.Width();
+}
 
-int Texture::Height() const { return source_ ? source_->Height() : image_.Height(); }
+int Texture::Height() const {
+    if (source_) return source_->Height();
+    return draw_ ? height_ : image_.Height();
+}
+
+Image& Texture::Drawn() const {
+    if (draw_) {
+        image_ = std::exchange(draw_, nullptr)();
+    }
+    return image_;
+}
 
 void Texture::SetImage(Image image) {
+    draw_ = nullptr;
     image_ = std::move(image);
     Apply();
 }

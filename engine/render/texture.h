@@ -2,11 +2,16 @@
 /// A texture made by code: an RGBA8 image plus how it is sampled. The renderer uploads it on first use and
 /// again whenever Version() changes, so edit the pixels, then call Apply().
 ///
+/// A texture can also be drawn later: made from a size and a drawing function, its pixels are drawn the
+/// first time anything asks for them (the renderer's upload, Pixels, GetPixel), so a texture that is never
+/// shown costs nothing but its record. Main thread only, as every texture.
+///
 /// A texture can instead show what a camera drew into a RenderTarget: made from the target, it samples the
 /// target's colour buffer as it stands when the texture is drawn (cameras draw before the UI, so a UI image
 /// shows the camera's picture of the same frame). Its own pixels are then unused.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "engine/render/image.h"
@@ -28,6 +33,9 @@ public:
     /// A width x height texture filled with `fill`.
     Texture(int width, int height, const Color& fill = Color::White());
     explicit Texture(Image image);
+    /// A width x height texture whose pixels `draw` makes when first asked for; it must return an image of
+    /// that size.
+    Texture(int width, int height, std::function<Image()> draw);
     /// A texture showing `target`'s colour buffer; Width() and Height() are the target's.
     explicit Texture(std::shared_ptr<RenderTarget> target);
 
@@ -37,11 +45,13 @@ public:
     int Width() const;
     int Height() const;
 
-    /// The pixels; changes reach the GPU after Apply().
-    Image& Pixels() { return image_; }
-    const Image& Pixels() const { return image_; }
-    void SetPixel(int x, int y, const Color& color) { image_.SetPixel(x, y, color); }
-    Color GetPixel(int x, int y) const { return image_.GetPixel(x, y); }
+    /// The pixels (drawn now if they are still to be drawn); changes reach the GPU after Apply().
+    Image& Pixels() { return Drawn(); }
+    const Image& Pixels() const { return Drawn(); }
+    void SetPixel(int x, int y, const Color& color) { Drawn().SetPixel(x, y, color); }
+    Color GetPixel(int x, int y) const { return Drawn().GetPixel(x, y); }
+    /// False while a texture made with a drawing function has not been drawn yet.
+    bool IsDrawn() const { return !draw_; }
     /// Replaces the whole picture (any size) and applies it.
     void SetImage(Image image);
     /// Marks the pixels as changed so the renderer uploads them again.
@@ -55,7 +65,11 @@ public:
     std::uint32_t Version() const { return version_; }
 
 private:
-    Image image_;
+    Image& Drawn() const;
+
+    mutable Image image_;
+    mutable std::function<Image()> draw_;
+    int width_ = 0, height_ = 0;
     std::shared_ptr<RenderTarget> source_;
     FilterMode filter_ = FilterMode::Bilinear;
     WrapMode wrap_ = WrapMode::Repeat;

@@ -130,9 +130,9 @@ bool Canvas::Raycast(const Vec2& screen, Hit& hit) const {
     return false;
 }
 
-void Canvas::CollectOverlay(int width, int height, DrawList& list) {
+bool Canvas::CollectOverlay(int width, int height, DrawList& list) {
     Layout(width, height);
-    batch_.Begin(list);
+    batch_.Begin(list, {Vec2(0.0f), Vec2(static_cast<float>(width), static_cast<float>(height))});
     UiDrawContext context;
     context.batch = &batch_;
     context.pixelsPerUnit = scale_;
@@ -154,7 +154,10 @@ void Canvas::CollectOverlay(int width, int height, DrawList& list) {
         node.graphic->Draw(context, tint.WithAlpha(tint.a * node.alpha));
     }
     batch_.End();
-    GetUiAtlas().Upload();
+    UiAtlas& atlas = GetUiAtlas();
+    if (atlas.Overflowed() && atlas.Rebuild()) return false;
+    atlas.Upload();
+    return true;
 }
 
 }  // namespace engine

@@ -73,7 +73,7 @@ public:
     /// The overlay order: `sortOrder`. (It hides Behaviour::Order, the tick order, which a canvas has no use
     /// for since it does not tick.)
     int Order() const override { return sortOrder; }
-    void CollectOverlay(int width, int height, DrawList& list) override;
+    bool CollectOverlay(int width, int height, DrawList& list) override;
 
     /// Draw items the last CollectOverlay added.
     int LastDrawItems() const { return batch_.Items(); }

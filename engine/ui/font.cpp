@@ -65,6 +65,11 @@ float Font::Advance(int glyph, int next, float size) const {
 }
 
 const GlyphImage& Font::Glyph(int glyph, int pixels) {
+    UiAtlas& atlas = GetUiAtlas();
+    if (atlas.Generation() != atlasGeneration_) {
+        glyphs_.clear();
+        atlasGeneration_ = atlas.Generation();
+    }
     const std::uint64_t key =
         (std::uint64_t(id_) << 48) | (std::uint64_t(pixels & 0xFFFF) << 32) | std::uint32_t(glyph);
     auto found = glyphs_.find(key);
@@ -75,7 +80,6 @@ const GlyphImage& Font::Glyph(int glyph, int pixels) {
     stbtt_GetGlyphBitmapBox(&data_->info, glyph, scale, scale, &x0, &y0, &x1, &y1);
     const int width = x1 - x0, height = y1 - y0;
     if (width <= 0 || height <= 0) return image;
-    UiAtlas& atlas = GetUiAtlas();
     image.region = atlas.Insert(AtlasKey(AtlasKind::Glyph, key), width, height);
     if (!image.region) return image;
     image.left = x0;

@@ -55,7 +55,7 @@ public:
     float Descent(float size) const { return descent_ * size; }  ///< negative: below the baseline
     float LineHeight(float size) const { return lineHeight_ * size; }
 
-    /// The glyph rasterised at em size `pixels`, made on first use.
+    /// The glyph rasterised at em size `pixels`, made on first use (again after the atlas was rebuilt).
     const GlyphImage& Glyph(int glyph, int pixels);
 
 private:
@@ -65,6 +65,7 @@ private:
     float emScale_ = 0.0f;  // font units to ems
     float ascent_ = 0.0f, descent_ = 0.0f, lineHeight_ = 0.0f;
     std::unordered_map<std::uint64_t, GlyphImage> glyphs_;
+    std::uint64_t atlasGeneration_ = 0;  // the atlas rebuild the regions in glyphs_ belong to
 };
 
 /// Where Debian puts DejaVu.

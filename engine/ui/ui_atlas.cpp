@@ -27,6 +27,10 @@ UiAtlas::UiAtlas() : texture_(std::make_shared<Texture>(SIZE, SIZE, Color(1, 1, 
     texture_->SetFilter(FilterMode::Bilinear);
     texture_->SetWrap(WrapMode::Clamp);
     material_ = BlendedUnlit(texture_);
+    AddWhiteBlock();
+}
+
+void UiAtlas::AddWhiteBlock() {
     const AtlasRegion* white = Insert(0, WHITE_BLOCK, WHITE_BLOCK);
     for (int y = 0; y < WHITE_BLOCK; ++y) {
         for (int x = 0; x < WHITE_BLOCK; ++x) SetPixel(white->x + x, white->y + y, 255, 255, 255, 255);
@@ -55,10 +59,7 @@ const AtlasRegion* UiAtlas::Insert(std::uint64_t key, int width, int height) {
         shelfHeight_ = 0;
     }
     if (width + PADDING > SIZE || shelfY_ + height + PADDING > SIZE) {
-        if (!reportedFull_) {
-            GetLog().Warning("[UI]: the UI atlas is full; further glyphs and icons are not drawn");
-            reportedFull_ = true;
-        }
+        overflowed_ = true;
         return nullptr;
     }
     AtlasRegion region;
@@ -72,6 +73,27 @@ const AtlasRegion* UiAtlas::Insert(std::uint64_t key, int width, int height) {
     shelfHeight_ = std::max(shelfHeight_, height);
     dirty_ = true;
     return &regions_.insert_or_assign(key, region).first->second;
+}
+
+bool UiAtlas::Rebuild() {
+    overflowed_ = false;
+    const std::int64_t frame = Context::Current().time.FrameCount();
+    if (frame == rebuiltInFrame_) {
+        if (!reportedFull_) {
+            GetLog().Warning(
+                "[UI]: one frame needs more glyphs and icons than the UI atlas holds; some are not drawn");
+            reportedFull_ = true;
+        }
+        return false;
+    }
+    rebuiltInFrame_ = frame;
+    regions_.clear();
+    // Cleared, so the padding around new regions is empty again, not a piece of an old one.
+    texture_->Pixels().Fill(Color(1, 1, 1, 0));
+    shelfX_ = shelfY_ = shelfHeight_ = 0;
+    ++generation_;
+    AddWhiteBlock();
+    return true;
 }
 
 void UiAtlas::SetPixel(int x, int y, std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a) {

@@ -3,9 +3,13 @@
 /// the pixel size it is shown at, the first time that size is needed, and kept. Drawing everything from
 /// one texture with one material lets a busy page go to the GPU as a few draw calls.
 ///
-/// Regions are packed in shelves and never freed. Sizes come from canvas units times the canvas scale
-/// (not from animated element scales), so a warm page adds nothing. A full atlas logs one warning and
-/// later requests get no region (their element draws nothing) rather than evicting what is on screen.
+/// Regions are packed in shelves. Sizes come from canvas units times the canvas scale (not from animated
+/// element scales), so a warm page adds nothing; every new screen size brings new sizes, though, so a
+/// session of resizes fills any atlas. A request that finds the atlas full gets no region and marks the
+/// atlas overflowed; the canvas that drew then rebuilds it (every region dropped) and the renderer collects
+/// the frame's overlays again, so what is on screen is rasterised afresh at the sizes now shown and no
+/// frame draws from pixels that are gone. Only a single frame that needs more than the whole atlas is drawn
+/// in part (one warning).
 
 #include <cstdint>
 #include <memory>
@@ -38,8 +42,18 @@ public:
     /// The region stored under `key`, or nullptr.
     const AtlasRegion* Find(std::uint64_t key) const;
     /// Reserves width x height pixels under `key`; write them with SetPixel, then they show after the next
-    /// Upload. Nullptr when the atlas is full.
+    /// Upload. Nullptr, and the atlas overflowed, when it is full.
     const AtlasRegion* Insert(std::uint64_t key, int width, int height);
+
+    /// Whether an Insert found the atlas full since the last Rebuild.
+    bool Overflowed() const { return overflowed_; }
+    /// Drops every region (the white block stays) and clears the overflow, so that the frame can be drawn
+    /// again from an empty atlas. Refused (false; the overflow is cleared and one warning logged) when the
+    /// atlas was already rebuilt in this frame: the frame alone needs more than the atlas holds.
+    bool Rebuild();
+    /// Counts rebuilds: a cache that keeps regions (a font's glyphs) forgets them when this changes, since
+    /// the regions it points at are gone.
+    std::uint64_t Generation() const { return generation_; }
     /// Straight (not premultiplied) RGBA bytes at an atlas pixel.
     void SetPixel(int x, int y, std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a);
 
@@ -56,8 +70,13 @@ private:
     std::unordered_map<const Texture*, std::shared_ptr<Material>> spriteMaterials_;
     UiRect white_;
     int shelfX_ = 0, shelfY_ = 0, shelfHeight_ = 0;
+    std::uint64_t generation_ = 0;
+    std::int64_t rebuiltInFrame_ = -1;
+    bool overflowed_ = false;
     bool dirty_ = false;
     bool reportedFull_ = false;
+
+    void AddWhiteBlock();
 };
 
 /// The current context's atlas.

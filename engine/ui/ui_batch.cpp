@@ -29,8 +29,9 @@ int ClipAgainst(const HalfPlane& plane, const Corner* in, int count, Corner* out
 
 }  // namespace
 
-void UiBatch::Begin(DrawList& list) {
+void UiBatch::Begin(DrawList& list, const UiRect& visible) {
     list_ = &list;
+    visible_ = visible;
     material_ = nullptr;
     runStart_ = list.IndexCount();
     clip_ = nullptr;
@@ -44,6 +45,9 @@ void UiBatch::End() {
 
 void UiBatch::Quad(const Material& material, const UiRect& screen, const UiRect& uv, const Color& color) {
     if (color.a <= 0.0f || screen.max.x <= screen.min.x || screen.max.y <= screen.min.y) return;
+    if (screen.max.x <= visible_.min.x || screen.min.x >= visible_.max.x || screen.max.y <= visible_.min.y ||
+        screen.min.y >= visible_.max.y)
+        return;
     const std::array<Corner, 4> quad{{{screen.min, uv.min},
                                       {{screen.max.x, screen.min.y}, {uv.max.x, uv.min.y}},
                                       {screen.max, uv.max},

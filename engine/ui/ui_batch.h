@@ -10,7 +10,9 @@ namespace engine {
 
 class UiBatch {
 public:
-    void Begin(DrawList& list);
+    /// Starts a frame's geometry; quads wholly outside `visible` (screen pixels) are left out, so a store
+    /// page swiped off screen neither draws nor has its pictures uploaded.
+    void Begin(DrawList& list, const UiRect& visible);
     /// Closes the last run of geometry into a draw item.
     void End();
 
@@ -35,6 +37,7 @@ private:
     const Material* material_ = nullptr;
     std::uint32_t runStart_ = 0;
     const UiClip* clip_ = nullptr;
+    UiRect visible_;
     int items_ = 0;
 };
 

@@ -76,7 +76,7 @@ void AdMobHandler::Post(std::function<void()> work) const {
 
 engine::AdRequest AdMobHandler::GetAdRequest() const {
     engine::AdRequest request;
-    request.AddExtra("npa", AdsManager::GetGDPRState() ? "1" : "0");
+    request.AddExtra("npa", AdsManager::GetGDPRState() ? "0" : "1");
     return request;
 }
 
@@ -210,7 +210,7 @@ void AdMobHandler::RetryRewarded() {
 }
 
 void AdMobHandler::HandleRewardedFailed(const char* what, const std::string& message) {
-    AdsManager::ExecuteRewardVideoCallback(false);
+    if (!rewardedResultOwed) AdsManager::ExecuteRewardVideoCallback(false);
     Log(std::string("[AdsManager]: HandleRewardBasedVideo") + what +
         " event received with message: " + message);
     RetryRewarded();
@@ -234,6 +234,7 @@ void AdMobHandler::SubscribeRewarded() {
     rewardBasedVideo->OnAdOpening = [this] {
         Post([this] {
             isRewarded = false;
+            rewardedResultOwed = true;
             Log("[AdsManager]: HandleRewardBasedVideoOpened event received");
             AdsManager::OnRewardedAdDisplayedEvent().Invoke();
         });
@@ -256,6 +257,7 @@ void AdMobHandler::SubscribeRewarded() {
                 Post([this] {
                     AdsManager::ExecuteRewardVideoCallback(isRewarded);
                     isRewarded = false;
+                    rewardedResultOwed = false;
                 });
             });
         });

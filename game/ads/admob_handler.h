@@ -3,14 +3,16 @@
 /// (engine/platform/ad_network.h), with the settings' adMobContainer.
 ///
 /// It keeps one banner, one interstitial and one rewarded ad; banner and interstitial requests carry the
-/// consent answer as the extra "npa" ("1" when consent is stored as given, else "0"), rewarded requests
-/// carry none. A failed interstitial or rewarded load is retried after 2 s, 3 s, 4 s, ... of real time,
-/// each kind on its own counter, until one loads.
+/// consent answer as the extra "npa" (non-personalised adverts): "0" only when the player accepted
+/// (stored as 1), "1" for a declined or missing answer; rewarded requests carry none. A failed
+/// interstitial or rewarded load is retried after 2 s, 3 s, 4 s, ... of real time, each kind on its own
+/// counter, until one loads.
 ///
 /// Every network event arrives on the network's worker thread and is only posted there to the ads
 /// manager's main-thread queue; what it does (events, retries, results) runs on the main thread. A
 /// rewarded result is reported one frame after the close, so an earned-reward event arriving just after
-/// the close still counts.
+/// the close still counts. From the opening to that report the shown ad's result is owed to the caller:
+/// a failed reload asked for at the close does not answer in its place.
 
 #include <array>
 #include <memory>
@@ -81,6 +83,8 @@ private:
     int interstitialRetryAttempt = RETRY_ATTEMPT_DEFAULT_VALUE;
     int rewardedRetryAttempt = RETRY_ATTEMPT_DEFAULT_VALUE;
     bool isRewarded = false;
+    /// A rewarded ad has opened and its result is not yet reported.
+    bool rewardedResultOwed = false;
 
     engine::AdNetwork::Clock networkClock;
     std::shared_ptr<MainThreadQueue> mainThreadEvents;

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/core/log.h"
+#include "engine/core/safe_text.h"
 #include "engine/platform/system_browser.h"
 
 namespace game {
@@ -141,10 +142,10 @@ AdvertisingModules ReadModule(const std::string& fileName, const ContentNode& ro
     for (const auto& entry : MODULES) {
         if (entry.name == name) return entry.value;
     }
-    engine::GetLog().Error(fileName + ": " + field.Path() + ": no ad network named \"" + name +
-                           "\" (expected one of " +
-                           engine::QuotedNames(engine::Spellings<AdvertisingModules>(MODULES)) +
-                           "); these adverts are switched off");
+    engine::GetLog().Error(fileName + ": " + field.Path() + ": " +
+                           engine::SafeText("no ad network named \"" + name + "\" (expected one of " +
+                                            engine::QuotedNames(engine::Spellings<AdvertisingModules>(MODULES)) +
+                                            "); these adverts are switched off"));
     return AdvertisingModules::Disable;
 }
 

@@ -1,6 +1,7 @@
 #include "game/ads/ads_pages.h"
 
 #include "engine/ui/icons.h"
+#include "game/ui/keyboard_cover.h"
 
 namespace game::ads_pages {
 
@@ -24,6 +25,7 @@ CardPage BuildCardPage(Object* parent, const char* name, float cardHeight, Color
     auto& page = Element(parent, name, {0.5f, 0.5f}, {0.0f, 0.0f}, {0.0f, 0.0f});
     page.StretchToParent();
     page.GetObject().AddComponent<engine::UIImage>(BACKDROP, true);
+    page.GetObject().AddComponent<KeyboardCover>();
 
     auto& card = Element(&page.GetObject(), "Card", {0.5f, 0.5f}, {0.0f, 0.0f}, {CARD_WIDTH, cardHeight});
     Panel(card, palette::CARD, CARD_RADIUS);
@@ -49,6 +51,7 @@ engine::Button& CloseButton(engine::RectTransform& card) {
     rect.pivot = {0.5f, 0.5f};
     engine::Button& button = Button(rect, {palette::RED, palette::RED_DARK}, ROUND_BUTTON * 0.5f);
     IconIn(rect, &engine::icons::Close, 60.0f);
+    card.GetObject().Parent()->GetComponent<KeyboardCover>()->backButton = &button;
     return button;
 }
 

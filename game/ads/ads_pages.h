@@ -1,6 +1,7 @@
 #pragma once
 /// The builders shared by the placeholder adverts and the consent panel: a full-screen page holding one
-/// card, in the house style (game/ui/ui_kit.h). Each lies on an overlay canvas (ui_kit::OverlayCanvas).
+/// card, in the house style (game/ui/ui_kit.h). Each lies on an overlay canvas (ui_kit::OverlayCanvas) and
+/// takes the keyboard while it is shown (KeyboardCover): Escape presses its close button, if it has one.
 
 #include <string>
 
@@ -24,7 +25,7 @@ struct CardPage {
 CardPage BuildCardPage(engine::Object* parent, const char* name, float cardHeight, engine::Color accent,
                        engine::IconPainter picture, const std::string& title, const std::string& body);
 
-/// A round red close button at the card's top right corner.
+/// A round red close button at the card's top right corner; Escape presses it too.
 engine::Button& CloseButton(engine::RectTransform& card);
 
 /// A raised button with a caption on the card, its centre at `centre` from the middle of the card's

@@ -28,6 +28,17 @@ const AdsSettingsOverride& GetAdsSettingsOverride() {
     return current.Get();
 }
 
+bool IsAdsSettingsFileName(std::string_view name) {
+    if (name == "ads.json") return true;
+    constexpr std::string_view PREFIX = "ads-", SUFFIX = ".json";
+    if (name.size() <= PREFIX.size() + SUFFIX.size() || !name.starts_with(PREFIX) || !name.ends_with(SUFFIX))
+        return false;
+    const std::string_view middle = name.substr(PREFIX.size(), name.size() - PREFIX.size() - SUFFIX.size());
+    return std::all_of(middle.begin(), middle.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
+    });
+}
+
 std::string ParseAdFailures(std::string_view text, std::map<engine::AdKind, std::string>& failures) {
     while (!text.empty()) {
         const std::size_t comma = text.find(',');

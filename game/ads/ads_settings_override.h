@@ -18,6 +18,11 @@ struct AdsSettingsOverride {
     std::map<engine::AdKind, std::string> failures;
 };
 
+/// Whether `name` is an ads settings file's name: "ads.json" or "ads-NAME.json", NAME of letters, digits,
+/// '-' and '_'. `--ads` takes only these, and check-content reads every one of them in the content folder,
+/// so the two agree on which files must hold ads settings.
+bool IsAdsSettingsFileName(std::string_view name);
+
 /// Kept in the current context; set it before start-up reads init.json.
 void SetAdsSettingsOverride(AdsSettingsOverride value);
 const AdsSettingsOverride& GetAdsSettingsOverride();

@@ -68,7 +68,7 @@ void CoinBehavior::OnCoinPicked() {
         StopSpin();
         GetObject().SetActive(false);
     });
-    GameController::SetCoins(GameController::Coins() + 1);
+    GameController::AddCoins(1);
 }
 
 engine::Routine CoinBehavior::Spin() {

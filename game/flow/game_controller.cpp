@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/core/math.h"
 #include "engine/core/object.h"
 #include "game/core/audio/controller.h"
 #include "game/core/prefs/settings.h"
@@ -9,6 +10,7 @@
 #include "game/flow/level_controller.h"
 #include "game/look/walls_behaviour.h"
 #include "game/rover/rover_behavior.h"
+#include "game/store/store_controller.h"
 #include "game/view/camera_controller.h"
 
 namespace game {
@@ -84,8 +86,13 @@ void GameController::SetCoins(int value) {
     OnCoinsChanged->Invoke();
 }
 
+void GameController::AddCoins(int amount) {
+    SetCoins(engine::SaturatingAdd(Coins(), amount));
+}
+
 void GameController::OnCreate() {
     instance = this;
+    storeCoinsToken_ = StoreController::OnCoinsChanged().Subscribe([] { OnCoinsChanged->Invoke(); });
     showCompletePage_ = [] {
         OfferInterstitial();
         Screens().HideGame(false);
@@ -101,6 +108,7 @@ void GameController::OnStart() {
 }
 
 void GameController::OnDestroy() {
+    StoreController::OnCoinsChanged().Unsubscribe(storeCoinsToken_);
     if (instance.Get() == this) instance = nullptr;
 }
 
@@ -111,9 +119,14 @@ void GameController::LoadLevel() {
     Screens().UpdateLevelText(levelNumber);
     Screens().HidePartButtonsImmediately();
     Ads().ShowBanner();
+    // The level's new track and the pieces taken from the pools are uploaded now, not at their first draw.
+    engine::Context::Current().loop.PrepareRenderer();
 }
 
 void GameController::ResetLevel() {
+    // The run's pending steps end with it: a complete page due after the finish would otherwise come up
+    // over the menu and pay the reward of a level the player left.
+    Tween::KillTweensOf(Current().GetObject());
     LevelController::GetPoolsHandler()->ReturnEverythingToPool();
     LevelController::Rover()->ResetRover();
     CameraController::ResetLevel();
@@ -129,18 +142,19 @@ void GameController::OnLevelCompleted() {
         }
         confetti->SetActive(true);
     }
-    SetCurrentLevelNumber(CurrentLevelNumber() + 1);
+    SetCurrentLevelNumber(engine::SaturatingAdd(CurrentLevelNumber(), 1));
     Screens().HidePartButtons();
-    Tween::DelayedCall(COMPLETE_PAGE_DELAY, Current().showCompletePage_);
+    Tween::DelayedCall(COMPLETE_PAGE_DELAY, Current().showCompletePage_)->SetOwner(Current().GetObject());
 }
 
 void GameController::OnLevelCompleteClosed() {
     Screens().HideComplete(false);
-    Tween::DelayedCall(Screens().CompleteHideDuration(), Current().showMainMenu_);
+    Tween::DelayedCall(Screens().CompleteHideDuration(), Current().showMainMenu_)
+        ->SetOwner(Current().GetObject());
 }
 
 void GameController::SkipLevel() {
-    SetCurrentLevelNumber(CurrentLevelNumber() + 1);
+    SetCurrentLevelNumber(engine::SaturatingAdd(CurrentLevelNumber(), 1));
     Screens().HideGame(false);
     Screens().ShowMainMenu(false);
 }
@@ -156,10 +170,19 @@ void GameController::ReturnToMainMenuPlay1() {
     Screens().ShowMainMenu(false);
 }
 
+void GameController::RetryLevel() {
+    LoadLevel();
+    // A quick retry comes while the in-game page still animates out from the crash, and a page shown
+    // meanwhile is still switched off by its pending hide: end that hide first.
+    Screens().HideGame(true);
+    Screens().ShowGame(false);
+}
+
 void GameController::OnPlayButtonPressed() {
     Screens().HideMainMenu(false);
-    Tween::DelayedCall(Screens().MainMenuHiddenPageDelay(), Current().showGamePage_);
-    LoadLevel();
+    LoadLevel();  // first: the reset it makes would end the step below
+    Tween::DelayedCall(Screens().MainMenuHiddenPageDelay(), Current().showGamePage_)
+        ->SetOwner(Current().GetObject());
 }
 
 void GameController::ReplayCurrentLevel() {

@@ -8,9 +8,11 @@
 /// ports the scene assembly plugs in before its first frame: `screens` (required) and `ads` (without an
 /// ads layer the default does nothing).
 ///
-/// Every delayed step is a delayed call on the per-frame tween list in scaled time. Nothing guards a
-/// transition against a second call while its delayed step is pending, so callers call each transition
-/// once per run (the finish does so, see FinishBehavior).
+/// Every delayed step is a delayed call on the per-frame tween list in scaled time, owned by the
+/// controller's object; ResetLevel (home, restart, every level load) ends those still pending, so a step
+/// of a run never lands after the player left it. Nothing guards a transition against a second call while
+/// its delayed step is pending, so callers call each transition once per run (the finish does so, see
+/// FinishBehavior).
 
 #include <memory>
 
@@ -42,7 +44,8 @@ public:
     std::shared_ptr<GameScreens> screens;
     std::shared_ptr<GameAds> ads = std::make_shared<GameAds>();
 
-    /// Raised at every set of the coin balance and once on the controller's first frame.
+    /// Raised at every set of the coin balance, at every store purchase and once on the controller's first
+    /// frame.
     static engine::ContextStatic<SimpleCallback> OnCoinsChanged;
 
     static GameController* Instance();
@@ -56,10 +59,13 @@ public:
     static int Coins();
     /// Stores the balance and raises OnCoinsChanged, also when the value is unchanged.
     static void SetCoins(int value);
+    /// Pays `amount` into the balance, which stops at the largest int rather than wrapping round.
+    static void AddCoins(int amount);
 
     /// Resets, then lays out the level the current number maps to, labels it and asks for a banner.
     static void LoadLevel();
-    /// Every level object back to its pool; rover, camera and the in-game buttons back to the start.
+    /// The run's pending steps ended, every level object back to its pool; rover, camera and the in-game
+    /// buttons back to the start.
     static void ResetLevel();
     /// Win sound and confetti, the level number advanced and stored at once, the part buttons away; the
     /// interstitial and the level-complete page COMPLETE_PAGE_DELAY later.
@@ -72,6 +78,9 @@ public:
     static void ReturnToMainMenu();
     /// Reset and back to the main menu, without an interstitial.
     static void ReturnToMainMenuPlay1();
+    /// The same level again at once, without the menu: reloaded (the tray puts the last launch's parts
+    /// back, so the launch button is there) and the in-game page shown.
+    static void RetryLevel();
     /// Hides the main menu, loads the level at once and shows the in-game page after the menu's hide delay.
     static void OnPlayButtonPressed();
     /// An interstitial, then ReturnToMainMenu (which asks for its own).
@@ -89,6 +98,7 @@ private:
     TweenCallback showCompletePage_;
     TweenCallback showMainMenu_;
     TweenCallback showGamePage_;
+    engine::Event<>::Token storeCoinsToken_ = 0;
 };
 
 }  // namespace game

@@ -106,12 +106,21 @@ private:
                      const FileReader& read) {
         std::map<std::string, std::size_t> firstAt;
         const std::vector<ContentNode> entries = root.Array(key, minCount);
+        // Names a level may use that the database failed to give: they are not blamed on the levels.
+        const auto lostName = [&] {
+            if (key == "roverParts") catalogue_.partsIncomplete = true;
+            if (key == "prop") catalogue_.propKindsIncomplete = true;
+        };
         for (std::size_t i = 0; i < entries.size(); ++i) {
             const ContentNode& entry = entries[i];
             const std::string name = entry.AsString();
-            if (!entry.Exists() || name.empty()) continue;
+            if (!entry.Exists() || name.empty()) {
+                lostName();
+                continue;
+            }
             if (!IsValidName(name)) {
                 entry.Error("\"" + name + "\" is not a valid name: use letters, digits, '-' and '_'");
+                lostName();
                 continue;
             }
             // Playing a level twice in the order is allowed; a part or prop file listed twice is a slip.
@@ -125,6 +134,7 @@ private:
             if (!source_.Has(path)) {
                 entry.Error("no file " + source_.Name(path));
                 if (key == "roverParts") catalogue_.parts.emplace(name, nullptr);
+                lostName();
                 continue;
             }
             read(name, entry, path);
@@ -135,7 +145,9 @@ private:
         ContentFile file = source_.Open(path);
         std::optional<RoverPart> read = ReadRoverPart(file.Root(), name, catalogue_.templates);
         Keep(file);
-        if (!read) {
+        // A part file with any fault (a body without its snap points, say) is not checked against: the
+        // levels that use it would each be blamed for what the part file lacks.
+        if (!read || file.HasErrors()) {
             catalogue_.parts.emplace(name, nullptr);
             return;
         }
@@ -148,7 +160,10 @@ private:
         ContentFile file = source_.Open(path);
         const std::optional<Prop> prop = ReadProp(file.Root(), catalogue_.templates);
         Keep(file);
-        if (!prop) return;
+        if (!prop) {
+            catalogue_.propKindsIncomplete = true;
+            return;
+        }
         const auto [first, fresh] = propKindAt_.emplace(prop->type, entry.Path());
         if (!fresh) {
             entry.Error("\"" + name + "\" is a second entry for the prop kind \"" + ItemName(prop->type) +

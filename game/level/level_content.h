@@ -9,7 +9,7 @@
 /// Every problem gives one line "<file>: <json path>: <problem>", and every problem of every file is
 /// listed. Besides the type and range of each field, loading checks what the rest of the game relies on:
 /// each part and prop kind a level names is in the database, no part name or prop kind is listed twice,
-/// every track has at least two points, every snap-point number exists on the level's body, each level
+/// every track has from two to MOST_TRACK_POINTS points, every snap-point number exists on the level's body, each level
 /// leaves at least one snap point to the player, and the database holds at least one level.
 
 #include <filesystem>
@@ -28,6 +28,9 @@ namespace game {
 
 /// The database file's name inside the content folder.
 inline constexpr const char* LEVEL_DATABASE_FILE = "level-database.json";
+/// The most ground points a track may have: the shipped tracks have up to 10, and one of 128 points is laid
+/// out (strip, mesh and collider pieces) in about 3.5 ms at 10 steps a segment (docs/performance.md).
+inline constexpr std::size_t MOST_TRACK_POINTS = 128;
 
 struct LevelContent {
     LevelDatabase database;

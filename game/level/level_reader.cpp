@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "game/level/level_content.h"
 #include "game/level/level_records_reader.h"
 
 namespace game {
@@ -23,7 +24,7 @@ std::shared_ptr<const RoverPart> FindPart(const ContentNode& node, const LevelCa
     if (!node.Exists() || name.empty()) return nullptr;
     const auto found = catalogue.parts.find(name);
     if (found == catalogue.parts.end()) {
-        node.Error("no rover part named " + Quoted(name));
+        if (!catalogue.partsIncomplete) node.Error("no rover part named " + Quoted(name));
         return nullptr;
     }
     return found->second;
@@ -38,9 +39,10 @@ public:
     int Read(const ContentNode& node) const {
         const int slot = node.AsInt({.min = 0});
         if (node.Exists() && !Exists(slot)) {
-            node.Error("snap point " + std::to_string(slot) + " does not exist on body " +
-                       Quoted(body_->name) + ", whose snap points are 0 to " +
-                       std::to_string(body_->snapPoints.size() - 1));
+            node.Error("snap point " + std::to_string(slot) + " does not exist on body " + Quoted(body_->name) +
+                       (body_->snapPoints.empty() ? ", which has none"
+                                                  : ", whose snap points are 0 to " +
+                                                        std::to_string(body_->snapPoints.size() - 1)));
         }
         return slot;
     }
@@ -95,7 +97,7 @@ PropSave ReadPropSave(const ContentNode& node, const LevelCatalogue& catalogue) 
     const ContentNode kindNode = node.Field("prop");
     if (const std::optional<Item> kind = ReadItem(kindNode)) {
         save.prop = *kind;
-        if (!catalogue.propKinds.contains(*kind)) {
+        if (!catalogue.propKinds.contains(*kind) && !catalogue.propKindsIncomplete) {
             kindNode.Error("the database has no prop entry for the kind " + Quoted(ItemName(*kind)));
         }
     }
@@ -106,7 +108,12 @@ PropSave ReadPropSave(const ContentNode& node, const LevelCatalogue& catalogue) 
 
 CardboardSave ReadCardboard(const ContentNode& node) {
     CardboardSave track;
-    for (const ContentNode& point : node.Array("points", 2)) {
+    const std::vector<ContentNode> points = node.Array("points", 2);
+    if (points.size() > MOST_TRACK_POINTS) {
+        node.Field("points").Error(std::to_string(points.size()) + " points, more than the " +
+                                   std::to_string(MOST_TRACK_POINTS) + " a track may have");
+    }
+    for (const ContentNode& point : points) {
         GroundPoint ground;
         ground.position = point.GetVec3("position");
         ground.leftKey = point.Vec3Or("leftKey", engine::Vec3(0.0f));

@@ -22,7 +22,13 @@ struct LevelCatalogue {
     /// Part kinds by name; a null entry is listed in the database but its file is missing, so names of it
     /// are not reported again.
     std::map<std::string, std::shared_ptr<const RoverPart>, std::less<>> parts;
+    /// A part entry of the database names no file or no valid name: a level's part of no known name may be
+    /// the one meant, and is not reported again (the database's own line says what is wrong).
+    bool partsIncomplete = false;
     std::set<Item> propKinds;
+    /// A prop entry of the database or its file is broken: its kind is unknown, so a level's prop of no
+    /// known kind may be that one and is not reported again (the broken file's own lines say what is wrong).
+    bool propKindsIncomplete = false;
     /// When set, template names must be registered here.
     const engine::Templates* templates = nullptr;
 };

@@ -33,15 +33,11 @@ engine::TemplateBuilder PropTemplate(Item kind) {
     return ShelfTemplate();
 }
 
-void RegisterLookTemplates(engine::Templates& templates, const LevelDatabase& levels, const StoreDatabase& store,
-                           const TrackSize& track) {
+void RegisterLookTemplates(engine::Templates& templates, const LevelDatabase& levels, const TrackSize& track) {
     templates.Register(std::string(COIN_TEMPLATE), CoinTemplate());
     templates.Register(std::string(TAPE_TEMPLATE), TapeTemplate(track));
     templates.Register(std::string(FINISH_TEMPLATE), FinishTemplate());
     for (const Prop& prop : levels.prop) templates.Register(prop.templateName, PropTemplate(prop.type));
-    for (const auto& product : store.Products()) {
-        if (const auto* skin = dynamic_cast<const EnvironmentSkinProduct*>(product.get())) WallMaterialFor(*skin);
-    }
 }
 
 }  // namespace game::look

@@ -14,7 +14,6 @@
 #include "engine/core/templates.h"
 #include "game/level/level_database.h"
 #include "game/look/level_models.h"
-#include "game/store/store_database.h"
 
 namespace game::look {
 
@@ -25,9 +24,8 @@ inline constexpr std::string_view FINISH_TEMPLATE = "Finish";
 /// The builder of the model of a prop kind; every kind has one.
 engine::TemplateBuilder PropTemplate(Item kind);
 
-/// Registers the templates listed above into `templates`, and makes the wall material of every
-/// environment skin of `store` ahead, so the first skin switch in the store costs no texture drawing.
-void RegisterLookTemplates(engine::Templates& templates, const LevelDatabase& levels, const StoreDatabase& store,
-                           const TrackSize& track = {});
+/// Registers the templates listed above into `templates`. The skins' wall materials are not among them:
+/// each is made when first asked for (WallMaterialFor) and its texture drawn when first shown.
+void RegisterLookTemplates(engine::Templates& templates, const LevelDatabase& levels, const TrackSize& track = {});
 
 }  // namespace game::look

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <vector>
 
 #include "game/look/mesh_builder.h"
 #include "game/look/palette.h"
@@ -41,7 +42,7 @@ Model RoverBodyModel() {
     return body.Build();
 }
 
-Model WheelModel(float radius) {
+Model WheelModel(float radius, bool studded) {
     ModelBuilder wheel;
     const float front = PART_FRONT_Z - WHEEL_WIDTH * 0.5f, back = PART_FRONT_Z + WHEEL_WIDTH * 0.5f;
     const std::array<Vec2, 4> tyre{{{radius * 0.86f, front},
@@ -50,7 +51,19 @@ Model WheelModel(float radius) {
                                     {radius * 0.86f, back}}};
     wheel.Paint("Tyre", palette::INK).AddLatheZ(tyre, WHEEL_SIDES);
     const std::array<Vec2, 2> hub{{{radius * 0.5f, front - 0.02f}, {radius * 0.5f, back}}};
-    wheel.Paint("Hub", palette::STEEL).AddLatheZ(hub, WHEEL_SIDES / 2);
+    wheel.Paint("Hub", studded ? palette::CLAY : palette::STEEL).AddLatheZ(hub, WHEEL_SIDES / 2);
+    if (studded) {
+        MeshBuilder& studs = wheel.Paint("Studs", palette::PAPER_WHITE);
+        for (int i = 0; i < SPIKE_COUNT; ++i) {
+            // Between the places the spikes come out, so both show once they are out.
+            const float angle = 2.0f * 3.14159265f * (static_cast<float>(i) + 0.5f) / SPIKE_COUNT;
+            const Vec2 out{std::cos(angle), std::sin(angle)};
+            const Vec2 side{-out.y, out.x};
+            const std::array<Vec2, 3> stud{
+                {out * (radius * 0.9f) - side * 0.06f, out * (radius + 0.07f), out * (radius * 0.9f) + side * 0.06f}};
+            studs.AddPrism(stud, front + 0.02f, back - 0.02f);
+        }
+    }
     // A stripe across the hub shows the wheel turning.
     wheel.Paint("Hub Stripe", palette::TAPE).AddBox({0.0f, 0.0f, front - 0.03f}, {radius * 0.9f, 0.07f, 0.02f});
     return wheel.Build();
@@ -85,6 +98,19 @@ Model FanHousingModel() {
     const Vec3 axis = {FAN_BLADES_POSITION.x, 0.0f, FAN_BLADES_POSITION.z};
     MeshBuilder& tube = fan.Paint("Tube", palette::MINT);
     tube.AddFrustum(axis, 0.36f, 0.36f, 0.26f, 14, 0.0f, false);
+    // The tube's inside and its rim, which show when the fan leans towards the camera.
+    MeshBuilder& inside = fan.Paint("Tube Inside", palette::TEAL);
+    const std::vector<Vec2> around = RegularPolygon(Vec2(0.0f), 1.0f, 14);
+    for (std::size_t i = 0; i < around.size(); ++i) {
+        const Vec2 a = around[i], b = around[(i + 1) % around.size()];
+        const auto at = [&axis](Vec2 direction, float radius, float height) {
+            return axis + Vec3(direction.x * radius, height, direction.y * radius);
+        };
+        const std::array<Vec3, 4> wall{at(a, 0.33f, 0.0f), at(b, 0.33f, 0.0f), at(b, 0.33f, 0.26f), at(a, 0.33f, 0.26f)};
+        inside.AddFace(wall, axis + Vec3(0.0f, 0.13f, 0.0f) - (wall[0] + wall[2]) * 0.5f);
+        const std::array<Vec3, 4> rim{at(a, 0.33f, 0.26f), at(b, 0.33f, 0.26f), at(b, 0.36f, 0.26f), at(a, 0.36f, 0.26f)};
+        tube.AddFace(rim, Vec3(0.0f, 1.0f, 0.0f));
+    }
     fan.Paint("Grille", palette::TEAL).AddBox(axis + Vec3(0.0f, 0.02f, 0.0f), {0.7f, 0.03f, 0.05f});
     MeshBuilder& stand = fan.Paint("Stand", palette::STEEL);
     stand.AddBox({FAN_BLADES_POSITION.x * 0.5f, 0.12f, FAN_BLADES_POSITION.z}, {-FAN_BLADES_POSITION.x, 0.08f, 0.08f});
@@ -120,6 +146,21 @@ Model RocketModel() {
     fins.AddPrism(upper, -0.03f, 0.03f);
     fins.AddPrism(lower, -0.03f, 0.03f);
     return rocket.Build();
+}
+
+Model RocketFlameModel() {
+    ModelBuilder flame;
+    // Round about x: the lathe's z laid along x.
+    flame.SetPlacement(Place(Vec3(0.0f), {0.0f, 90.0f, 0.0f}));
+    // White-hot at the nozzle, yellow, then an orange tongue to the tip.
+    constexpr float L = ROCKET_FLAME_LENGTH;
+    const std::array<Vec2, 3> core{{{0.0f, -0.02f}, {0.12f, 0.0f}, {0.15f, 0.08f}}};
+    flame.Paint("Core", GlowMaterial(palette::GLOW)).AddLatheZ(core, 10);
+    const std::array<Vec2, 2> hot{{{0.15f, 0.08f}, {0.13f, 0.3f * L}}};
+    flame.Paint("Hot", GlowMaterial(palette::SUNNY)).AddLatheZ(hot, 10);
+    const std::array<Vec2, 3> tongue{{{0.13f, 0.3f * L}, {0.07f, 0.7f * L}, {0.0f, L}}};
+    flame.Paint("Tongue", GlowMaterial(palette::CORAL)).AddLatheZ(tongue, 10);
+    return flame.Build();
 }
 
 Model WingsBaseModel() {

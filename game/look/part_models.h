@@ -20,8 +20,9 @@ inline constexpr float PART_FRONT_Z = -0.55f;
 
 /// The cardboard box of the body: 2.2 wide, 0.9 tall, 1 deep, centred on the origin.
 Model RoverBodyModel();
-/// A tyre with its hub, round about z, of radius `radius`.
-Model WheelModel(float radius);
+/// A tyre with its hub, round about z, of radius `radius`. A studded one (the spiked wheel's) has steel
+/// studs round its tread and a clay hub, so it reads as the spiked wheel while its spikes are in.
+Model WheelModel(float radius, bool studded = false);
 /// The bracket that holds a wheel of `radius` under the body, from the axle up.
 Model WheelStrutModel(float radius);
 /// The spikes round a wheel of `radius`, pointing out of its rim.
@@ -33,10 +34,18 @@ Model FanBladesModel();
 /// Where the fan's blades sit and how they are turned so that their z is the fan's +y.
 inline constexpr engine::Vec3 FAN_BLADES_POSITION{-0.42f, 0.12f, PART_FRONT_Z + 0.2f};
 inline constexpr engine::Vec3 FAN_BLADES_ROTATION{-90.0f, 0.0f, 0.0f};
+/// A mounted fan's tube and blades lean this far (degrees about x) towards the camera about the foot of
+/// the tube's axis, so the propeller shows as it does in the tray instead of edge-on.
+inline constexpr float FAN_HEAD_TILT = -45.0f;
+inline constexpr engine::Vec3 FAN_HEAD_PIVOT{FAN_BLADES_POSITION.x, 0.0f, FAN_BLADES_POSITION.z};
 /// The rocket along +x from the origin, nozzle last.
 Model RocketModel();
 /// The end of the rocket's nozzle, where its exhaust leaves.
 inline constexpr engine::Vec3 ROCKET_NOZZLE{1.05f, 0.0f, PART_FRONT_Z + 0.25f};
+/// The rocket's flame from its origin (the nozzle's end) along +x: a glowing orange cone round a yellow
+/// core, ROCKET_FLAME_LENGTH long.
+Model RocketFlameModel();
+inline constexpr float ROCKET_FLAME_LENGTH = 0.8f;
 /// The wings' stand with its hinge, the wings hanging from the hinge along -y.
 Model WingsBaseModel();
 /// One wing from its hinge outwards (towards -x for the left, +x for the right).

@@ -133,7 +133,9 @@ engine::Image DrawWallTile(const WallMaterial& wall, int size) {
 }
 
 std::shared_ptr<engine::Material> MakeWallMaterial(const WallMaterial& wall) {
-    auto texture = std::make_shared<engine::Texture>(DrawWallTile(wall));
+    // Drawn when first shown (uploaded, or its pixels read): a skin the player never sees costs nothing.
+    auto texture = std::make_shared<engine::Texture>(WALL_TEXTURE_SIZE, WALL_TEXTURE_SIZE,
+                                                     [wall] { return DrawWallTile(wall); });
     texture->SetFilter(engine::FilterMode::Trilinear);
     texture->SetWrap(engine::WrapMode::Repeat);
     auto material = std::make_shared<engine::Material>(engine::shaders::Lit());

@@ -26,7 +26,7 @@ engine::Color WallPatternAt(const WallMaterial& wall, float u, float v);
 /// One tile of the pattern, `size` x `size` texels, each the pattern at its centre.
 engine::Image DrawWallTile(const WallMaterial& wall, int size = WALL_TEXTURE_SIZE);
 
-/// A new lit material showing the tile, repeating.
+/// A new lit material showing the tile, repeating; the tile is drawn when the texture is first shown.
 std::shared_ptr<engine::Material> MakeWallMaterial(const WallMaterial& wall);
 
 /// The material of this skin, made on first use and kept for the context (remade only if the product's

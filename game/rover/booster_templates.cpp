@@ -96,8 +96,14 @@ engine::TemplateBuilder FanPartTemplate(const RoverPart& part) {
         fan.initialImpulseForce = impulse;
         engine::Object& shell = AddShell(*root, mass, {0.5f, 0.75f}, {-0.4f, 0.12f});
         fan.rigidbodyRef = shell.GetComponent<engine::Rigidbody2D>();
-        AttachVisuals(shell, look->housing, fan.visualsObjects);
-        fan.fan = Piece(shell, "Blades", look->blades, look::FAN_BLADES_POSITION, fan.visualsObjects);
+        // The head leans about its foot: "Head" turns there, "Tilted" puts the models back in the part's frame.
+        engine::Object* head = engine::Object::Create("Head", &shell);
+        head->GetTransform().SetLocalPosition(look::FAN_HEAD_PIVOT);
+        head->GetTransform().SetLocalEulerAngles({look::FAN_HEAD_TILT, 0.0f, 0.0f});
+        engine::Object* tilted = engine::Object::Create("Tilted", head);
+        tilted->GetTransform().SetLocalPosition(-look::FAN_HEAD_PIVOT);
+        AttachVisuals(*tilted, look->housing, fan.visualsObjects);
+        fan.fan = Piece(*tilted, "Blades", look->blades, look::FAN_BLADES_POSITION, fan.visualsObjects);
         fan.fan->GetTransform().SetLocalEulerAngles(look::FAN_BLADES_ROTATION);
         for (const Vec3& offset : TRAIL_OFFSETS) {
             fan.trails.emplace_back(&AddTrail(shell, Vec3(offset.x, offset.y, look::PART_FRONT_Z)));
@@ -117,7 +123,7 @@ engine::TemplateBuilder FanVisualsTemplate() {
 }
 
 engine::TemplateBuilder RocketPartTemplate(const RoverPart& part) {
-    return [model = look::RocketModel(), mass = Mass(part),
+    return [model = look::RocketModel(), flame = look::RocketFlameModel(), mass = Mass(part),
             force = part.tuning.force.value_or(part_defaults::ROCKET_FORCE),
             impulse = part.tuning.impulse.value_or(part_defaults::ROCKET_IMPULSE)] {
         engine::Object* root = engine::Object::Create("Rocket Part");
@@ -128,6 +134,7 @@ engine::TemplateBuilder RocketPartTemplate(const RoverPart& part) {
         rocket.rigidbodyRef = shell.GetComponent<engine::Rigidbody2D>();
         AttachVisuals(shell, model, rocket.visualsObjects);
         rocket.trailParticle = AddRocketExhaust(shell, look::ROCKET_NOZZLE);
+        rocket.flame = AddRocketFlame(shell, look::ROCKET_NOZZLE, flame);
         rocket.pickableCollidier = AddPickTarget(*root, {0.5f, 0.0f, look::PART_FRONT_Z}, 0.5f)
                                        .GetComponent<engine::Collider3D>();
         return root;

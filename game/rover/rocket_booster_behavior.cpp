@@ -2,7 +2,9 @@
 
 #include "engine/core/object.h"
 #include "engine/render/particle_system.h"
+#include "game/core/audio/controller.h"
 #include "game/core/tween/tween.h"
+#include "game/rover/rocket_exhaust.h"
 #include "game/rover/rover_behavior.h"
 
 namespace game {
@@ -17,11 +19,15 @@ void RocketBoosterBehavior::OnButtonPressed() {
     if (!rover) return;
     isActive = true;
     SetExhaust(true);
+    if (const engine::AudioClipPtr& roar = AudioController::Sounds().rocketSound) {
+        AudioController::PlaySound(roar, 1.0f, 1.0f);
+    }
     const engine::Vec3 at = SnapPoint()->ForcePoint().Position();
     rover->AddForce(Backwards() * impulse, {at.x, at.y}, engine::ForceMode::Impulse);
+    // Owned by the rocket, so the steps of a burn end when its pool hands the rocket out again.
     Tween::DelayedCall(BURN_DURATION, [self = engine::Ref<RocketBoosterBehavior>(this)] {
         if (self && self->Master()) self->EndBurn();
-    });
+    })->SetOwner(GetObject());
 }
 
 void RocketBoosterBehavior::EndBurn() {
@@ -30,7 +36,7 @@ void RocketBoosterBehavior::EndBurn() {
     Master()->SetAirResistanceMult(COAST_AIR_RESISTANCE);
     Tween::DelayedCall(COAST_DURATION, [self = engine::Ref<RocketBoosterBehavior>(this)] {
         if (self && self->Master()) self->Master()->SetAirResistanceMult(1.0f);
-    });
+    })->SetOwner(GetObject());
 }
 
 void RocketBoosterBehavior::OnPhysicsStep() {
@@ -48,6 +54,7 @@ void RocketBoosterBehavior::OnDisable() {
 }
 
 void RocketBoosterBehavior::SetExhaust(bool playing) {
+    if (RocketFlame* burning = flame.Get()) burning->SetBurning(playing);
     if (!trailParticle) return;
     if (playing) {
         trailParticle->Play();

@@ -2,7 +2,8 @@
 /// RocketBoosterBehavior: each press kicks the rover and burns for BURN_DURATION, pushing towards the
 /// rocket's own -x at the snap point's force point; after the burn the rover's air resistance is cut to
 /// COAST_AIR_RESISTANCE for COAST_DURATION. Pressing again during a burn kicks again and starts another
-/// timer; the first timer still ends the burn at its own time.
+/// timer; the first timer still ends the burn at its own time. A burn shows the flame and plays the
+/// rocket's roar, which lasts as long as the burn (the audio settings' rocketSound).
 
 #include "engine/core/ref.h"
 #include "game/rover/rover_part_behavior.h"
@@ -12,6 +13,8 @@ class ParticleSystem;
 }
 
 namespace game {
+
+class RocketFlame;
 
 class RocketBoosterBehavior : public RoverPartBehavior {
 public:
@@ -25,6 +28,8 @@ public:
     float impulse = 0.0f;
     /// The exhaust; systems on its children follow it.
     engine::Ref<engine::ParticleSystem> trailParticle;
+    /// The flame at the nozzle.
+    engine::Ref<RocketFlame> flame;
 
     bool IsActive() const { return isActive; }
 

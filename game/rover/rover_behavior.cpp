@@ -1,12 +1,15 @@
 #include "game/rover/rover_behavior.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "engine/core/context.h"
 #include "engine/core/object.h"
 #include "engine/physics/physics_world_2d.h"
 #include "game/core/audio/controller.h"
 #include "game/core/audio/vibration.h"
 #include "game/core/tween/transform.h"
+#include "game/core/tween/tween.h"
 #include "game/level/physics_helper.h"
 #include "game/rover/rover_part_behavior.h"
 #include "game/rover/snap_point.h"
@@ -57,6 +60,16 @@ void RoverBehavior::OnPhysicsStep() {
     const engine::Vec2 current = rigidbody.Velocity();
     const float speedFactor = std::clamp(glm::dot(current, current) / FULL_SPEED_SQUARED, 0.0f, 1.0f);
     CameraController::SetOffset(1.0f + CAMERA_ZOOM_AT_FULL_SPEED * speedFactor);
+    WatchForStall();
+}
+
+void RoverBehavior::WatchForStall() {
+    if (isCrashed) return;
+    const engine::Rigidbody2D& rigidbody = *rigidbodyRef;
+    const float tilt = std::abs(std::remainder(rigidbody.Rotation(), 360.0f));
+    const bool stuck = glm::length(rigidbody.Velocity()) < stall.restSpeed || tilt > stall.roofTilt;
+    stalledFor = stuck ? stalledFor + engine::Context::Current().time.DeltaTime() : 0.0f;
+    if (stalledFor >= stall.seconds) Crash();
 }
 
 void RoverBehavior::ApplyForces() {
@@ -165,6 +178,7 @@ void RoverBehavior::Drive() {
     SetWheelsSimulated(true);
     isRunning = true;
     isCrashed = false;
+    stalledFor = 0.0f;
     forces.clear();
     AddForce(Planar(GetTransform().Right()) * LAUNCH_IMPULSE, engine::ForceMode::Impulse);
     for (RoverPartBehavior* part : parts) part->SetLayer(PhysicsLayer::RoverVisuals);
@@ -197,15 +211,33 @@ void RoverBehavior::Crash() {
     // Several of the rover's colliders may enter the floor in one step, and a finished rover is done.
     if (!isRunning || isCrashed) return;
     isCrashed = true;
+    const engine::Vec2 carried = rigidbodyRef->Velocity();
     rigidbodyRef->SetSimulated(false);
-    for (RoverPartBehavior* part : parts) part->Explode();
-    if (body) body->Explode();
+    for (RoverPartBehavior* part : parts) BreakOff(*part, carried);
+    if (body) BreakOff(*body, carried);
     Vibration::Vibrate(AudioController::Vibrations().longVibration);
     AudioController::PlaySound(AudioController::Sounds().loseSound, 1.0f, 1.0f);
     OnCrashed.Invoke();
+    gameOverCase_ = Tween::DelayedCall(CRASH_PAGE_DELAY, [self = engine::Ref<RoverBehavior>(this)] {
+        if (!self) return;
+        self->gameOverCase_.reset();
+        self->OnGameOver.Invoke();
+    });
+}
+
+void RoverBehavior::BreakOff(RoverPartBehavior& part, engine::Vec2 carried) {
+    engine::Rigidbody2D* shell = part.Rigidbody();
+    const bool wasLoose = shell && shell->Simulated();
+    part.Explode();
+    if (shell && !wasLoose) shell->SetVelocity(shell->Velocity() + carried);
 }
 
 void RoverBehavior::ResetRover() {
+    // The finish glide among them, which would carry the next level's rover back to the old finish.
+    Tween::KillTweensOf(GetObject());
+    // A reset before the crash's page came (a restart, the home button) drops it.
+    if (gameOverCase_ && gameOverCase_->isActive) gameOverCase_->Kill();
+    gameOverCase_.reset();
     isFinished = false;
     rigidbodyRef->SetSimulated(false);
     SetWheelsSimulated(false);

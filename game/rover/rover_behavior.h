@@ -9,16 +9,25 @@
 /// Hooks the scene assembly sets, since the pieces they reach sit above the rover:
 /// - `partSource`: hands out a working part of a kind from the level pools (the level controller's
 ///   PoolsHandler.GetRoverPartBehavior), switched on. PlacePart and PlacePartPermanent call it first.
-/// - `OnCrashed`: raised once per run where a crash hides the in-game page and shows the game-over page
-///   (both animated) and hides the part buttons, after the parts exploded, the vibration and the sound.
+/// - `OnCrashed`: raised once per run at the crash, after the parts exploded, the vibration and the sound
+///   (the part buttons go).
+/// - `OnGameOver`: raised CRASH_PAGE_DELAY after the crash, unless the rover is reset first, where the
+///   in-game page gives way to the game-over page: the player sees the rover break apart first.
+///
+/// At the crash the rover's body stops where it is, the camera with it; the parts fly apart under
+/// physics, each loose shell carrying on with the rover's velocity besides its explosion kick.
 ///
 /// The rover's body gets no world gravity (its template sets the gravity scale to 0): `Gravity` is the
 /// gravity it falls by. Wheels and flying parts fall under the world's gravity.
+///
+/// A run that can no longer finish ends as a crash: slower than `stall.restSpeed`, or tilted past
+/// `stall.roofTilt` (lying on its roof), for `stall.seconds` of running in a row (content, game-scene.json).
 ///
 /// A run ends once: a second floor trigger (several colliders can reach the floor in one step), a crash
 /// after the finish and a finish after a crash are all ignored.
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "engine/core/behaviour.h"
@@ -27,6 +36,7 @@
 #include "engine/core/ref.h"
 #include "engine/physics/physics_types.h"
 #include "engine/physics/rigidbody_2d.h"
+#include "game/core/tween/case.h"
 #include "game/level/level_records.h"
 
 namespace game {
@@ -44,6 +54,16 @@ struct ForceData {
     engine::ForceMode mode = engine::ForceMode::Force;
 };
 
+/// When a running rover counts as stuck, and how long it may stay so before the run ends.
+struct StallSettings {
+    /// Seconds of running in a row spent at rest or on the roof.
+    float seconds = 3.0f;
+    /// Speed (units per second) below which the rover is at rest.
+    float restSpeed = 0.2f;
+    /// Degrees from upright past which the rover lies on its roof.
+    float roofTilt = 120.0f;
+};
+
 class RoverBehavior : public engine::Behaviour {
 public:
     /// The rover steps after the parts, so what they queue in a step is applied in the same step.
@@ -58,6 +78,8 @@ public:
     static constexpr float CAMERA_ZOOM_AT_FULL_SPEED = 0.1f;
     /// How long the rover glides onto the finish point.
     static constexpr float FINISH_GLIDE_DURATION = 0.5f;
+    /// From the crash to OnGameOver: the break-apart plays under a still camera.
+    static constexpr float CRASH_PAGE_DELAY = 1.0f;
 
     RoverBehavior() : Behaviour(engine::TickPhysicsStep, PHYSICS_ORDER) {}
 
@@ -67,13 +89,15 @@ public:
     std::vector<WheelPartBehavior*> wheels;
     std::vector<RoverPartBehavior*> parts;
     engine::Vec3 nearest{0.0f};
+    StallSettings stall;
     std::vector<SnapPoint*> availableSnapPoints;
     std::vector<ForceData> forces;
 
     /// Set by the scene assembly: a working part of that kind from the level pools, switched on.
     std::function<RoverPartBehavior*(const RoverPart&)> partSource;
-    /// Raised when the game-over page should replace the in-game page (see the file comment).
+    /// Raised at the crash, and when the game-over page should replace the in-game page (file comment).
     engine::Event<> OnCrashed;
+    engine::Event<> OnGameOver;
 
     engine::Rigidbody2D* Rigidbody() const { return rigidbodyRef.Get(); }
     BodyPartBehavior* Body() const { return body; }
@@ -120,6 +144,10 @@ private:
     void ApplyForces();
     void KeepTrackDepth();
     void Crash();
+    /// Counts the steps the rover is stuck and ends the run once it has been for `stall.seconds`.
+    void WatchForStall();
+    /// Lets `part` fly apart; a shell that was held still takes the rover's last velocity `carried` along.
+    static void BreakOff(RoverPartBehavior& part, engine::Vec2 carried);
     void SetWheelsSimulated(bool simulated);
     void Mount(RoverPartBehavior& part, const RoverPart& partData, SnapPoint& point);
     void AddWheel(RoverPartBehavior& part, const RoverPart& partData);
@@ -131,6 +159,8 @@ private:
     engine::Vec2 acceleration{0.0f};
     engine::Vec2 gravity{0.0f};
     float airResistanceMult = 1.0f;
+    float stalledFor = 0.0f;
+    std::shared_ptr<TweenCase> gameOverCase_;
 };
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include "engine/core/object.h"
 #include "engine/ui/rect_transform.h"
 #include "game/core/audio/controller.h"
+#include "game/core/tween/tween.h"
 #include "game/core/tween/ui_targets.h"
 #include "game/rover/rover_part_behavior.h"
 
@@ -35,7 +36,12 @@ void RoverPartButton::Init(const RoverPart& partData, const std::vector<RoverPar
         SetFacePosition(PUSHED_FACE_POSITION);
         if (progress) progress->color = partData.additionalColor;
     }
-    if (progress) progress->SetEnabled(false);
+    if (progress) {
+        // A cooldown of the run left mid-lock would otherwise keep the next run's button locked.
+        Tween::KillTweensOf(progress->GetObject());
+        progress->SetEnabled(false);
+    }
+    if (engine::Button* target = button.Get()) target->SetEnabled(true);
     isPressed = false;
     partCount = static_cast<int>(roverParts.size());
 }

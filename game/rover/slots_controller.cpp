@@ -4,6 +4,7 @@
 
 #include "engine/core/context.h"
 #include "engine/core/object.h"
+#include "game/core/tween/scale_cases.h"
 #include "game/core/tween/tween.h"
 #include "game/core/tween/transform.h"
 #include "game/rover/rover_behavior.h"
@@ -63,31 +64,107 @@ void SlotsController::InitSlots(const std::vector<RoverPartData>& partsData) {
         }
     }
     partVisuals.clear();
+    restPositions_.clear();
     for (std::size_t i = 0; i < slots.size(); ++i) slots[i]->GetObject().SetActive(i < parts.size());
     KillIfActive(spawnCase);
+    KillIfActive(lateOfferCase);
+    isOpen_ = true;
+    ++layoutCount_;
+    activeSnaps.clear();
+    levelParts_ = &partsData;
+    if (keptParts_ == levelParts_ && !kept_.empty()) {
+        // A retry: the rover comes back as it left, with no wait for the tray to fly in.
+        SpawnVisuals();
+        RestoreAssembly();
+        return;
+    }
     spawnCase = Tween::DelayedCall(SPAWN_DELAY, [self = engine::Ref<SlotsController>(this)] {
         if (self) self->SpawnVisuals();
     });
-    activeSnaps.clear();
+}
+
+void SlotsController::KeepAssembly() {
+    keptParts_ = levelParts_;
+    kept_.clear();
+    for (const auto& [snap, part] : activeSnaps) {
+        // Parts of one kind are interchangeable: each mounted one takes the first offered part of its kind
+        // not yet taken.
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            const bool taken = std::any_of(kept_.begin(), kept_.end(),
+                                           [i](const KeptPlacement& placement) { return placement.part == i; });
+            if (!taken && parts[i]->Part() == part->Data()) {
+                kept_.push_back({i, snap->Id()});
+                break;
+            }
+        }
+    }
+}
+
+void SlotsController::RestoreAssembly() {
+    const std::vector<SnapPoint*>& available = rover->AvailableSnapPoints();
+    for (const KeptPlacement& placement : kept_) {
+        const auto snap = std::find_if(available.begin(), available.end(),
+                                       [&placement](SnapPoint* point) { return point->Id() == placement.snapId; });
+        if (snap == available.end() || placement.part >= partVisuals.size()) continue;
+        PlacePart(*partVisuals[placement.part], **snap);
+    }
 }
 
 void SlotsController::SpawnVisuals() {
     for (std::size_t i = 0; i < parts.size(); ++i) {
         engine::Object* visuals = visualsSource(*parts[i]->Part());
-        engine::Transform& transform = visuals->GetTransform();
-        const engine::Vec3 position = GetPositionInSlot(static_cast<int>(i));
-        transform.SetPosition(position);
-        transform.SetRotation(FacingAwayFromCamera(position));
-        // A pooled copy keeps the scale it was left at when the last level launched.
-        transform.SetLocalScale(engine::Vec3(1.0f));
         partVisuals.push_back(visuals);
+        restPositions_.emplace_back();
+        RestInSlot(*visuals, static_cast<int>(i));
+        // A pooled copy keeps the scale it was left at when the last level launched.
+        visuals->GetTransform().SetLocalScale(engine::Vec3(1.0f));
+    }
+}
+
+void SlotsController::RestInSlot(engine::Object& visuals, int index) {
+    const engine::Vec3 position = GetPositionInSlot(index);
+    engine::Transform& transform = visuals.GetTransform();
+    transform.SetPosition(position);
+    transform.SetRotation(FacingAwayFromCamera(position));
+    restPositions_[static_cast<std::size_t>(index)] = position;
+}
+
+void SlotsController::OnStart() {
+    screenSize_.Reset(engine::Context::Current().screen);
+}
+
+void SlotsController::OnLateUpdate() {
+    if (!screenSize_.Changed(engine::Context::Current().screen)) return;
+    constexpr float AT_REST = 1e-3f;
+    for (std::size_t i = 0; i < partVisuals.size(); ++i) {
+        engine::Object& visuals = *partVisuals[i];
+        if (!visuals.ActiveSelf()) continue;  // mounted on the rover
+        const bool goingHome = tweenVisuals.Get() == &visuals && moveCase && moveCase->isActive;
+        if (goingHome) {
+            ReturnToSlots(visuals);
+        } else if (glm::distance(visuals.GetTransform().Position(), restPositions_[i]) < AT_REST) {
+            RestInSlot(visuals, static_cast<int>(i));
+        }
     }
 }
 
 void SlotsController::HideSlots() {
+    KeepAssembly();
     KillIfActive(spawnCase);  // a launch before the spawn leaves the tray empty
+    KillIfActive(lateOfferCase);
+    isOpen_ = false;
+    ++layoutCount_;
     for (const engine::Ref<engine::UIImage>& slot : slots) slot->GetObject().SetActive(false);
-    for (engine::Object* visuals : partVisuals) visuals->SetActive(false);
+    for (engine::Object* visuals : partVisuals) {
+        // A tapped-off part's tray object would fly home after the launch and offer its point again.
+        Tween::KillTweensOf(*visuals);
+        visuals->SetActive(false);
+    }
+    // The markers go with the tray, and a part hidden as the preview of a drag drives along.
+    for (SnapPoint* snap : rover->AvailableSnapPoints()) {
+        if (RoverPartBehavior* part = PartOn(*snap)) part->GetObject().SetActive(true);
+        snap->SetActive(false);
+    }
 }
 
 engine::Vec3 SlotsController::GetPositionInSlot(int slotId) const {
@@ -105,12 +182,32 @@ engine::Vec3 SlotsController::GetPositionInSlot(int slotId) const {
 }
 
 void SlotsController::TrackTweenVisuals(engine::Object& pickable) {
-    if (tweenVisuals.Get() == &pickable) {
-        KillIfActive(scaleCase);
-        KillIfActive(moveCase);
-        KillIfActive(rotationCase);
-    }
+    // Not only the tracked object's three: a tray object grabbed while it grew back at the finger would
+    // otherwise fly home out of the hand when the grow ends.
+    Tween::KillTweensOf(pickable);
     tweenVisuals = &pickable;
+}
+
+bool SlotsController::EveryPointFilled() const {
+    return activeSnaps.size() == rover->AvailableSnapPoints().size();
+}
+
+void SlotsController::ShowWhatIsMissing() {
+    for (SnapPoint* snap : rover->AvailableSnapPoints()) {
+        if (!activeSnaps.contains(snap)) snap->Pulse(MISSING_PULSE_SCALE, NUDGE_UP_TIME, NUDGE_DOWN_TIME);
+    }
+    engine::RectTransform* panel = slotsParent.Get();
+    if (!panel) return;
+    engine::Transform& transform = panel->GetTransform();
+    Tween::KillTweensOf(transform.GetObject());
+    transform.SetLocalScale(engine::Vec3(1.0f));
+    DOPushScale(transform, NUDGE_SCALE, 1.0f, NUDGE_UP_TIME, NUDGE_DOWN_TIME, Ease::Type::SineOut,
+                Ease::Type::SineInOut);
+}
+
+bool SlotsController::IsPlayerMounted(const RoverPartBehavior& part) const {
+    return std::any_of(activeSnaps.begin(), activeSnaps.end(),
+                       [&part](const auto& entry) { return entry.second == &part; });
 }
 
 void SlotsController::GetFromSlot(engine::Object& pickable) {
@@ -126,7 +223,8 @@ void SlotsController::SetUpAvailableSlots(engine::Object& pickable) {
         return;
     }
     // The tray objects of a fresh level are not all there yet: offer once they are.
-    Tween::DelayedCall(LATE_OFFER_DELAY, [self = engine::Ref<SlotsController>(this),
+    KillIfActive(lateOfferCase);
+    lateOfferCase = Tween::DelayedCall(LATE_OFFER_DELAY, [self = engine::Ref<SlotsController>(this),
                                           visuals = engine::Ref<engine::Object>(&pickable)] {
         if (self && visuals) self->OfferSnapsFor(*visuals);
     });
@@ -153,7 +251,9 @@ void SlotsController::OfferSnapsFor(const engine::Object& pickable) {
 void SlotsController::ReturnToSlots(engine::Object& pickable) {
     TrackTweenVisuals(pickable);
     engine::Transform& transform = pickable.GetTransform();
-    const engine::Vec3 target = GetPositionInSlot(IndexOf(pickable));
+    const int index = IndexOf(pickable);
+    const engine::Vec3 target = GetPositionInSlot(index);
+    if (index >= 0) restPositions_[static_cast<std::size_t>(index)] = target;
     moveCase = DOMove(transform, target, RETURN_DURATION)->SetEasing(Ease::Type::SineInOut);
     scaleCase = DOScale(transform, 1.0f, RETURN_DURATION)->SetEasing(Ease::Type::SineInOut);
     rotationCase =
@@ -170,7 +270,7 @@ void SlotsController::ResetAvailableSnaps() {
         snap->MakeRed();
     }
     // With no available point there is nothing to fill, and the button is never asked for.
-    if (!available.empty() && activeSnaps.size() == available.size()) showPlayButton();
+    if (!available.empty() && EveryPointFilled()) showPlayButton();
 }
 
 void SlotsController::PlacePart(engine::Object& pickable, SnapPoint& snap) {
@@ -213,10 +313,9 @@ engine::Object& SlotsController::SwapToVisuals(RoverPartBehavior& pickablePart, 
 }
 
 void SlotsController::RemovePart(RoverPartBehavior& part, const engine::Vec2& presPosition) {
-    const auto mounted = std::find_if(activeSnaps.begin(), activeSnaps.end(),
-                                      [&part](const auto& entry) { return entry.second == &part; });
-    if (mounted != activeSnaps.end()) {
+    if (IsPlayerMounted(part)) {
         engine::Object& visuals = SwapToVisuals(part, false);
+        TrackTweenVisuals(visuals);
         engine::Transform& transform = visuals.GetTransform();
         const engine::Ray ray = MainCamera().ScreenPointToRay(engine::Vec3(presPosition, 0.0f));
         const engine::Vec3 position = RayPointAtDepthOffset(ray, TRAY_DEPTH_OFFSET);

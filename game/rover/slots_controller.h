@@ -5,6 +5,10 @@
 /// offered for the part in hand, remembers which snap point holds which part the player mounted, and
 /// asks for the launch button once every offered point holds one. The gestures come from UITouchHandler.
 ///
+/// What the player had mounted at the last launch is kept: when the same level's parts come to the tray
+/// again (a retry, a restart, a return from the menu) those parts go straight back onto their points, so
+/// one tap launches the same rover again. Another level's parts start from an empty rover.
+///
 /// References and hooks the scene assembly sets (the pieces they reach sit above the rover):
 /// - `slotsParent`, `slots`: the tray panel and its slot images, on the in-game page.
 /// - `mainCanvas`: the UI controller's main canvas; its size maps slot positions to the viewport.
@@ -17,6 +21,8 @@
 ///
 /// Slot positions are worked out from the rectangles' settings, not from the last canvas layout: the
 /// in-game page may be switched off (and so not laid out) while the tray objects spawn under the menu.
+/// When the screen changes size, the tray objects resting in their slots (or on their way home) move to
+/// where the slots now are, in the same frame; one in the player's hand stays there.
 ///
 /// Every animation and delay runs on the per-frame tween list in scaled time.
 
@@ -28,6 +34,7 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
+#include "engine/core/screen.h"
 #include "engine/render/ray.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -61,6 +68,14 @@ public:
     static constexpr float RETURN_DURATION = 0.5f;
     /// A part tapped off the rover grows at the finger over this long before it flies home.
     static constexpr float REMOVED_GROW_DURATION = 0.4f;
+    /// What a launch still waits for: each free point's indicator pulses to this size and back, and the
+    /// tray panel nudges to NUDGE_SCALE and back, up in NUDGE_UP_TIME and down in NUDGE_DOWN_TIME.
+    static constexpr float MISSING_PULSE_SCALE = 1.6f;
+    static constexpr float NUDGE_SCALE = 1.08f;
+    static constexpr float NUDGE_UP_TIME = 0.12f;
+    static constexpr float NUDGE_DOWN_TIME = 0.3f;
+
+    SlotsController() : Behaviour(engine::TickLateUpdate) {}
 
     engine::Ref<engine::RectTransform> slotsParent;
     std::vector<engine::Ref<engine::UIImage>> slots;
@@ -74,7 +89,8 @@ public:
     std::shared_ptr<TweenCase> scaleCase;
     std::shared_ptr<TweenCase> moveCase;
     std::shared_ptr<TweenCase> rotationCase;
-    /// The tray object the last tray animation was started on; only its animations are tracked.
+    /// The tray object the last tray animation was started on. Starting one on any tray object first ends
+    /// everything that runs on that object.
     engine::Ref<engine::Object> tweenVisuals;
 
     engine::Ref<engine::Canvas> mainCanvas;
@@ -82,10 +98,26 @@ public:
     std::function<engine::Object*(const RoverPart&)> visualsSource;
     std::function<void()> showPlayButton;
 
+    /// Whether the tray takes gestures: from InitSlots to the launch (HideSlots).
+    bool IsOpen() const { return isOpen_; }
+    /// Counts the tray's lay-outs and launches: a gesture begun under one count is void under the next
+    /// (its tray object went back to the pool, or the rover drives).
+    int LayoutCount() const { return layoutCount_; }
+    /// Whether `part` is mounted on a snap point by the player (and so may be taken off again).
+    bool IsPlayerMounted(const RoverPartBehavior& part) const;
+    /// Whether every offered snap point holds a part the player mounted (true when none is offered).
+    bool EveryPointFilled() const;
+    /// A launch asked for with free points: their markers pulse and the tray panel nudges, showing the
+    /// player what is missing. Asked again, the pulses start over.
+    void ShowWhatIsMissing();
+
     /// Resets the tray for a level: fixed parts are mounted at once, the others get slots and their tray
-    /// objects SPAWN_DELAY later. `partsData` must outlive the level (the database's records do).
+    /// objects SPAWN_DELAY later. `partsData` must outlive the level (the database's records do). When
+    /// they are the parts of the last launch, the tray objects come at once and the parts then mounted go
+    /// back onto their points.
     void InitSlots(const std::vector<RoverPartData>& partsData);
-    /// At the launch: every slot image and tray object off.
+    /// At the launch: what is mounted is kept for the next InitSlots of the same parts; every slot image,
+    /// tray object and snap marker goes off, and gestures end (IsOpen).
     void HideSlots();
     /// The player touched `pickable`: it grows in hand and the snap points its part may go to are offered.
     void GetFromSlot(engine::Object& pickable);
@@ -110,10 +142,24 @@ public:
     /// The drag left `snap`: back to red, and a part mounted there shows again.
     void DisactivateSnap(SnapPoint& snap);
 
+protected:
+    void OnStart() override;
+    void OnLateUpdate() override;
+
 private:
+    /// One part of the last launch: its index in `parts` and the id of the point it was on.
+    struct KeptPlacement {
+        std::size_t part = 0;
+        int snapId = 0;
+    };
+
     void SpawnVisuals();
+    void KeepAssembly();
+    void RestoreAssembly();
+    /// Puts `visuals` of slot `index` at rest in its slot, facing away from the camera.
+    void RestInSlot(engine::Object& visuals, int index);
     void OfferSnapsFor(const engine::Object& pickable);
-    /// Kills the running animations of `pickable` when it is the tracked object, and tracks it.
+    /// Ends every animation and delayed step running on `pickable`, and tracks it.
     void TrackTweenVisuals(engine::Object& pickable);
     int IndexOf(const engine::Object& pickable) const;
     RoverPartBehavior* PartOn(SnapPoint& snap) const;
@@ -121,6 +167,17 @@ private:
     // The spawn still to come; a second InitSlots before it runs replaces it, so one level never gets
     // the tray objects of two loads.
     std::shared_ptr<TweenCase> spawnCase;
+    // The offer for a part taken before the spawn, still to come; it belongs to the lay-out it was asked in.
+    std::shared_ptr<TweenCase> lateOfferCase;
+    bool isOpen_ = false;
+    int layoutCount_ = 0;
+    const std::vector<RoverPartData>* levelParts_ = nullptr;
+    const std::vector<RoverPartData>* keptParts_ = nullptr;
+    std::vector<KeptPlacement> kept_;
+    // Where each tray object was last sent to rest, index-aligned with partVisuals: one still there is
+    // moved along when the screen changes size.
+    std::vector<engine::Vec3> restPositions_;
+    engine::ScreenSizeWatch screenSize_;
 };
 
 }  // namespace game

@@ -42,7 +42,7 @@ void SnapPoint::EnableCollider() {
 void SnapPoint::DisableCollider() {
     if (snapCollider) snapCollider->SetEnabled(false);
     if (renderer) renderer->SetMaterial(grayMaterial);
-    AnimateIndicator(engine::Vec2(0.0f), [self = engine::Ref<SnapPoint>(this)] {
+    AnimateIndicator(engine::Vec2(0.0f), SIZE_ANIMATION_DURATION, [self = engine::Ref<SnapPoint>(this)] {
         if (!self) return;
         if (self->shadowSprite) self->shadowSprite->SetEnabled(false);
         if (self->renderer) self->renderer->SetEnabled(false);
@@ -57,14 +57,21 @@ void SnapPoint::SetActive(bool isActive) {
     if (!isActive) SetIndicatorSize(engine::Vec2(0.0f));
 }
 
-void SnapPoint::AnimateIndicator(engine::Vec2 target, TweenCallback::Handler onComplete) {
+void SnapPoint::Pulse(float peakScale, float upTime, float downTime) {
+    const engine::Vec2 rest = isRed ? RED_SIZE : GREEN_SIZE;
+    AnimateIndicator(rest * peakScale, upTime, [self = engine::Ref<SnapPoint>(this), rest, downTime] {
+        if (self) self->AnimateIndicator(rest, downTime);
+    });
+}
+
+void SnapPoint::AnimateIndicator(engine::Vec2 target, float duration, TweenCallback::Handler onComplete) {
     if (spriteSizeCase && spriteSizeCase->isActive) spriteSizeCase->Kill();
     const engine::Vec2 from = sprite ? sprite->Size() : engine::Vec2(0.0f);
     spriteSizeCase = DOAction<engine::Vec2>(
         [self = engine::Ref<SnapPoint>(this)](const engine::Vec2& start, const engine::Vec2& end, float t) {
             if (self) self->SetIndicatorSize(start + (end - start) * t);
         },
-        from, target, SIZE_ANIMATION_DURATION);
+        from, target, duration);
     spriteSizeCase->SetEasing(Ease::Type::SineInOut);
     if (onComplete) spriteSizeCase->OnComplete(std::move(onComplete));
 }

@@ -58,12 +58,16 @@ public:
     /// when the shrink ends.
     void DisableCollider();
     void SetActive(bool isActive);
+    /// Draws the eye to the point: its indicator grows to `peakScale` times its size over `upTime` and
+    /// settles back over `downTime` (seconds).
+    void Pulse(float peakScale, float upTime, float downTime);
 
 protected:
     void OnCreate() override;
 
 private:
-    void AnimateIndicator(engine::Vec2 target, TweenCallback::Handler onComplete = nullptr);
+    void AnimateIndicator(engine::Vec2 target, float duration = SIZE_ANIMATION_DURATION,
+                          TweenCallback::Handler onComplete = nullptr);
     void SetIndicatorSize(engine::Vec2 size);
 
     int id = 0;

@@ -32,25 +32,43 @@ engine::Collider3D* FirstHit(const engine::Ray& ray, PhysicsLayer layer) {
 void UITouchHandler::OnPointerDown(const engine::UiPointerEvent& event) {
     if (selected || !CameraController::MainCamera()) return;
     isMouseDown = true;
+    if (!slotsController || !slotsController->IsOpen()) return;
     engine::Collider3D* hit = FirstHit(CameraRay(event), PhysicsLayer::Pickable);
     if (!hit) return;
     engine::Object& object = hit->GetObject();
     if (object.CompareTag(PhysicsHelper::TAG_VISUALS)) {
         selected = &object;
         pointerId_ = event.pointerId;
+        layoutCount_ = slotsController->LayoutCount();
         slotsController->GetFromSlot(object);
         return;
     }
-    // Anything else on the layer is the pick target of a mounted part.
+    // Anything else on the layer is the pick target of a part. One that is shrinking away after a tap, or
+    // that the level placed, has no tray object to come back as, and would be handled as if it were one.
     auto* part = object.GetComponentInParent<RoverPartBehavior>();
-    if (!part) return;
+    if (!part || !slotsController->IsPlayerMounted(*part)) return;
     selected = &part->GetObject();
     pointerId_ = event.pointerId;
+    layoutCount_ = slotsController->LayoutCount();
     selectetIsPart = true;
+}
+
+bool UITouchHandler::SelectionStands() const {
+    return slotsController && slotsController->LayoutCount() == layoutCount_;
+}
+
+void UITouchHandler::LetGo() {
+    selectetIsPart = false;
+    selected = nullptr;
+    activeSnap = nullptr;
 }
 
 void UITouchHandler::OnDrag(const engine::UiPointerEvent& event) {
     if (!selected || event.pointerId != pointerId_) return;
+    if (!SelectionStands()) {
+        LetGo();
+        return;
+    }
     bool lerp = true;
     if (selectetIsPart) {
         // The mounted part vanishes and its tray object takes over, straight under the finger.
@@ -93,6 +111,10 @@ void UITouchHandler::OnPointerUp(const engine::UiPointerEvent& event) {
     if (selected && event.pointerId != pointerId_) return;
     isMouseDown = false;
     if (!selected) return;
+    if (!SelectionStands()) {
+        LetGo();
+        return;
+    }
     if (!selectetIsPart) {
         if (activeSnap) {
             AudioController::PlaySound(AudioController::Sounds().assembleSound, 1.0f, 1.0f);
@@ -100,12 +122,10 @@ void UITouchHandler::OnPointerUp(const engine::UiPointerEvent& event) {
         } else {
             slotsController->ReturnToSlots(*selected);
         }
-    } else if (slotsController) {
+    } else {
         slotsController->RemovePart(*selected->GetComponent<RoverPartBehavior>(), event.position);
     }
-    selectetIsPart = false;
-    selected = nullptr;
-    activeSnap = nullptr;
+    LetGo();
 }
 
 }  // namespace game

@@ -12,6 +12,10 @@
 ///
 /// One finger at a time: while one holds a selection, the presses, drags and releases of the others are
 /// ignored, so a second finger cannot strand the first one's part in mid-air.
+///
+/// Only the build phase: presses count while the tray is open, a part only while the player has it
+/// mounted (not a level's fixed part, nor one already leaving), and a held selection is let go, with
+/// nothing done, once the tray is laid out again or the rover launched under the finger.
 
 #include "engine/core/behaviour.h"
 #include "engine/core/ref.h"
@@ -54,8 +58,13 @@ public:
     bool TakesDrag() const override { return true; }
 
 private:
+    /// Whether the tray is still in the lay-out the selection was taken under.
+    bool SelectionStands() const;
+    void LetGo();
+
     // The finger that holds the selection.
     int pointerId_ = 0;
+    int layoutCount_ = 0;
 };
 
 }  // namespace game

@@ -23,7 +23,7 @@ struct WheelLook {
 };
 
 WheelLook MakeWheelLook(float radius, bool spiked) {
-    return {look::WheelModel(radius), look::WheelStrutModel(radius),
+    return {look::WheelModel(radius, spiked), look::WheelStrutModel(radius),
             spiked ? look::WheelSpikesModel(radius) : look::Model{}};
 }
 

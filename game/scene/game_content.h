@@ -8,8 +8,10 @@
 #include "game/core/pool/settings.h"
 #include "game/view/camera_content.h"
 #include "game/level/level_database.h"
+#include "game/rover/rover_behavior.h"
 #include "game/track/ground_renderer.h"
 #include "game/store/store_database.h"
+#include "game/ui/hints_content.h"
 #include "game/ui/settings_content.h"
 
 namespace game {
@@ -27,8 +29,12 @@ struct GameContent {
     GroundRenderer::Settings cardboard;
     /// Coins paid for completing a level before any multiplier.
     int levelCompleteReward = 0;
+    /// When a run that can no longer finish ends.
+    StallSettings stall;
     /// The settings column's animation, layout and links (content/settings.json).
     SettingsContent settings;
+    /// The first-time hints, in the order they are offered (content/hints.json).
+    std::vector<Hint> hints;
 };
 
 /// The current context's game content (empty until RegisterGameScene has read it).

@@ -1,7 +1,12 @@
 #include "game/scene/game_scene.h"
 
+#include <algorithm>
+#include <filesystem>
+
 #include "engine/content/content_reader.h"
 #include "engine/core/context.h"
+#include "game/ads/ads_data.h"
+#include "game/ads/ads_settings_override.h"
 #include "game/ads/ads_startup.h"
 #include "game/core/startup/initialiser_content.h"
 #include "game/core/pool/manager.h"
@@ -53,6 +58,14 @@ GroundRenderer::Settings ReadCardboardSettings(const engine::ContentNode& node) 
     return settings;
 }
 
+StallSettings ReadStallSettings(const engine::ContentNode& node) {
+    StallSettings stall;
+    stall.seconds = node.Float("seconds", {0.1, 60});
+    stall.restSpeed = node.Float("restSpeed", {0, 10});
+    stall.roofTilt = node.Float("roofTilt", {90, 180});
+    return stall;
+}
+
 }  // namespace
 
 GameContent& CurrentGameContent() { return gameContent.Get(); }
@@ -80,6 +93,15 @@ std::vector<std::string> RegisterGameScene(const std::filesystem::path& contentF
     if (auto settings = ReadSettingsContent(settingsFile)) content.settings = std::move(*settings);
     Collect(settingsFile, errors);
 
+    engine::ContentFile hintsFile = engine::ContentFile::Load(contentFolder / HINTS_CONTENT_FILE);
+    std::vector<std::string> partNames;
+    if (content.levels) {
+        for (const auto& part : content.levels->roverParts) partNames.push_back(part->name);
+    }
+    const auto knownParts = content.levels ? std::optional<std::span<const std::string>>(partNames) : std::nullopt;
+    if (auto hints = ReadHints(hintsFile, knownParts)) content.hints = std::move(*hints);
+    Collect(hintsFile, errors);
+
     engine::ContentFile physicsFile = engine::ContentFile::Load(contentFolder / PHYSICS_FILE);
     content.physics = engine::ReadPhysicsSettings(physicsFile);
     Collect(physicsFile, errors);
@@ -87,17 +109,21 @@ std::vector<std::string> RegisterGameScene(const std::filesystem::path& contentF
     engine::ContentFile sceneFile = engine::ContentFile::Load(contentFolder / GAME_SCENE_FILE);
     content.cardboard = ReadCardboardSettings(sceneFile.Root().Field("cardboard"));
     content.levelCompleteReward = sceneFile.Root().Int("levelCompleteReward", {0, 1000000});
+    content.stall = ReadStallSettings(sceneFile.Root().Field("stall"));
+    const PropTuning propTuning = ReadPropTuning(sceneFile.Root().Field("props"));
     // The pools name templates, so the models are registered first; they need the levels and the store.
-    if (content.levels && content.store) {
+    // Without them the pools' names cannot be checked, and the levels' or the store's lines say why.
+    const bool templatesMade = content.levels && content.store;
+    if (templatesMade) {
         engine::Templates& templates = engine::Context::Current().templates;
-        look::RegisterLookTemplates(templates, *content.levels, *content.store,
-                                    {content.cardboard.width, content.cardboard.height});
+        look::RegisterLookTemplates(templates, *content.levels, {content.cardboard.width, content.cardboard.height});
         const std::vector<std::string> partProblems = RegisterRoverTemplates(templates, *content.levels);
         errors.insert(errors.end(), partProblems.begin(), partProblems.end());
         RegisterFlowTemplates(templates, content.cardboard);
-        RegisterPropTemplates(templates, *content.levels, ReadPropTuning(sceneFile.Root().Field("props")));
+        RegisterPropTemplates(templates, *content.levels, propTuning);
     }
-    content.pools = ReadPoolSettingsList(sceneFile.Root().Field("pools"));
+    content.pools = ReadPoolSettingsList(sceneFile.Root().Field("pools"),
+                                         templatesMade ? TemplateCheck::Registered : TemplateCheck::Skipped);
     sceneFile.ReportUnknownFields();
     Collect(sceneFile, errors);
 
@@ -111,7 +137,10 @@ std::vector<std::string> RegisterScenes(const std::filesystem::path& contentFold
     // Both are read whatever the first finds, so one run lists every fault of the content.
     std::vector<std::string> errors = RegisterGameScene(contentFolder);
     RegisterAdsStartup();
-    std::vector<std::string> firstSceneErrors = RegisterFirstScene(contentFolder);
+    // A game scene whose content is broken is still a scene init.json may name: its own lines say why.
+    std::vector<std::string> broken;
+    if (!errors.empty()) broken.push_back(GAME_SCENE_NAME);
+    std::vector<std::string> firstSceneErrors = RegisterFirstScene(contentFolder, broken);
     errors.insert(errors.end(), firstSceneErrors.begin(), firstSceneErrors.end());
     engine::Context::Current().scenes.Register(UI_GALLERY_SCENE_NAME, [] {
         // The gallery runs without the start-up modules, so its animations get a scheduler of their own.
@@ -125,7 +154,24 @@ std::vector<std::string> RegisterScenes(const std::filesystem::path& contentFold
 std::vector<std::string> CheckAllContent(const std::filesystem::path& contentFolder) {
     engine::Context scratch;
     scratch.log.SetEchoToStderr(false);
-    return RegisterScenes(contentFolder);
+    std::vector<std::string> errors = RegisterScenes(contentFolder);
+    // `--ads` may point the game at any ads settings file of the folder, not only the one init.json names
+    // (read above: a file already reported is not reported twice).
+    std::vector<std::filesystem::path> adsFiles;
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::directory_iterator(contentFolder, ignored)) {
+        if (IsAdsSettingsFileName(entry.path().filename().string())) adsFiles.push_back(entry.path());
+    }
+    std::sort(adsFiles.begin(), adsFiles.end());
+    for (const std::filesystem::path& path : adsFiles) {
+        engine::ContentFile file = engine::ContentFile::Load(path);
+        ReadAdsData(file);
+        const std::string prefix = path.string() + ":";
+        const bool reported = std::any_of(errors.begin(), errors.end(),
+                                          [&](const std::string& line) { return line.starts_with(prefix); });
+        if (!reported) errors.insert(errors.end(), file.Errors().begin(), file.Errors().end());
+    }
+    return errors;
 }
 
 }  // namespace game

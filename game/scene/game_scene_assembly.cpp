@@ -26,6 +26,7 @@
 #include "game/ui/ui_controller.h"
 #include "game/ui/ui_game_over.h"
 #include "game/ui/ui_game_over_layout.h"
+#include "game/ui/ui_hints.h"
 #include "game/ui/ui_store.h"
 #include "game/ui/ui_store_layout.h"
 #include "game/ui/ui_game.h"
@@ -46,21 +47,30 @@ constexpr int PART_BUTTON_COUNT = 4;
 /// Seconds the game-over page waits before it offers "No thanks", so the skip is seen first.
 constexpr float GAME_OVER_NO_THANKS_DELAY = 1.5f;
 
-/// What the rover's crash does to the screens: the in-game page and its part buttons go, the game-over
-/// page comes.
-void ShowGameOver() {
-    UIController::HidePage(typeid(UIGame));
-    UIController::ShowPage(typeid(UIGameOver));
+/// What the rover's crash does to the screens: the part buttons go at once; once the break-apart has
+/// played, the in-game page goes and the game-over page comes.
+void HidePartButtons() {
     UIController::GamePage()->HidePartButtons();
 }
 
-void AddFloorTrigger(engine::Object& room, const look::RoomLayout& layout) {
+void ShowGameOver() {
+    UIController::HidePage(typeid(UIGame));
+    UIController::ShowPage(typeid(UIGameOver));
+}
+
+void AddFloor(engine::Object& room, const look::RoomLayout& layout) {
     engine::Transform* floor = room.GetTransform().Find(look::FLOOR_TRIGGER_CHILD);
     if (!floor) return;
     floor->GetObject().SetLayer(static_cast<int>(PhysicsLayer::Floor));
     auto& trigger = floor->GetObject().AddComponent<engine::BoxCollider2D>();
     trigger.SetSize(look::FloorTriggerSize(layout));
     trigger.SetTrigger(true);
+    // The boards under the trigger catch what a crash throws about, so the break-apart stays in sight
+    // instead of falling through the floor.
+    auto& boards = floor->GetObject().AddComponent<engine::BoxCollider2D>();
+    const engine::Vec2 size = look::FloorTriggerSize(layout);
+    boards.SetSize(size);
+    boards.SetOffset({0.0f, -size.y});
 }
 
 int MostOfferedParts(const LevelDatabase& levels) {
@@ -87,7 +97,7 @@ void BuildGameScene() {
     engine::Object* camera = CreateGameCamera(content.camera);
 
     const look::RoomLayout layout = look::EncloseLevels(content.levels->levels);
-    AddFloorTrigger(*look::BuildRoom(layout), layout);
+    AddFloor(*look::BuildRoom(layout), layout);
 
     // The screens: one main canvas over the level. Beneath every page lie the build phase's touch area and
     // tray, taken out of the in-game page, since the player assembles the rover under the main menu; then
@@ -104,6 +114,7 @@ void BuildGameScene() {
     gamePage.touchHandler->GetTransform().SetParent(&buildPhase->GetTransform(), false);
     gamePage.trayPanel->GetTransform().SetParent(&buildPhase->GetTransform(), false);
     const MainMenuParts mainMenu = BuildMainMenuPage(*ui, typeid(UIStore), content.settings);
+    BuildHints(*ui, content.hints);
     UIComplete& complete = BuildCompletePage(*ui);
     UIGameOver& gameOver = BuildGameOverPage(*ui, GAME_OVER_NO_THANKS_DELAY);
     UIStore& store = BuildStorePage(*ui, typeid(UIMainMenu), {camera->GetComponent<engine::Camera>()});
@@ -111,6 +122,7 @@ void BuildGameScene() {
     pages.pages = {gamePage.page, mainMenu.page, &complete, &gameOver, &store};
 
     auto* rover = engine::Context::Current().templates.Get(std::string(ROVER_TEMPLATE)).Instantiate()->GetComponent<RoverBehavior>();
+    rover->stall = content.stall;
     rover->partSource = [](const RoverPart& part) { return LevelController::GetPoolsHandler()->GetRoverPartBehavior(part); };
 
     auto& tray = engine::Object::Create("SlotsController")->AddComponent<SlotsController>();
@@ -132,7 +144,8 @@ void BuildGameScene() {
         UIController::GamePage()->InitPartButtons(parts);
     };
 
-    rover->OnCrashed.Subscribe(ShowGameOver);
+    rover->OnCrashed.Subscribe(HidePartButtons);
+    rover->OnGameOver.Subscribe(ShowGameOver);
     engine::Object* confetti = Copy(CONFETTI_TEMPLATE);
     confetti->SetActive(false);
     auto& gameController = engine::Object::Create("GameController")->AddComponent<GameController>(content.levels);

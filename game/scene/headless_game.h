@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/context.h"
+#include "engine/platform/system_browser.h"
 #include "game/ads/ads_settings_override.h"
 
 namespace game {
@@ -50,6 +51,8 @@ private:
     };
 
     DataFolder data_;
+    /// A link the game opens (privacy, terms, rate us) starts no browser.
+    engine::NoBrowser noBrowser_;
     engine::Context context_;
     std::vector<std::string> problems_;
 };

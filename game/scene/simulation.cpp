@@ -72,7 +72,7 @@ std::string ResultName(SimulationOutcome::Result result) {
     return "timed out";
 }
 
-SimulationOutcome PlayRun(const Solution& solution, HeadlessGame& game, int level) {
+SimulationOutcome PlayRun(const Solution& solution, HeadlessGame& game) {
     RoverBehavior& rover = *LevelController::Rover();
     const int coinsBefore = GameController::Coins();
     const float startX = rover.GetTransform().Position().x;
@@ -85,7 +85,7 @@ SimulationOutcome PlayRun(const Solution& solution, HeadlessGame& game, int leve
         }
         game.Frames(1);
         time += HeadlessGame::FRAME;
-        if (GameController::CurrentLevelNumber() != level) {
+        if (rover.IsFinished()) {
             outcome.result = SimulationOutcome::Result::Finished;
             break;
         }
@@ -107,7 +107,7 @@ std::variant<SimulationOutcome, std::vector<std::string>> Simulate(const Simulat
     std::vector<std::string> problems = DropParts(request.solution, game);
     if (!problems.empty()) return problems;
     LevelController::LaunchVehicle();
-    return PlayRun(request.solution, game, request.level);
+    return PlayRun(request.solution, game);
 }
 
 }  // namespace game

@@ -43,10 +43,10 @@ class HeadlessGame;
 /// the tray could not give.
 std::vector<std::string> DropParts(const Solution& solution, HeadlessGame& game);
 
-/// Plays `solution`'s timeline on the rover `game` has just launched on `level` (the level's number when it
-/// was laid out), pressing and releasing the part buttons on time, frame by frame, until the number moves
-/// on (the finish), the rover crashes or the solution's time limit has passed.
-SimulationOutcome PlayRun(const Solution& solution, HeadlessGame& game, int level);
+/// Plays `solution`'s timeline on the rover `game` has just launched, pressing and releasing the part
+/// buttons on time, frame by frame, until the rover reaches the finish, crashes or the solution's time
+/// limit has passed. The finish is the rover's own: the level number stays put at the top of its range.
+SimulationOutcome PlayRun(const Solution& solution, HeadlessGame& game);
 
 /// The outcome, or every problem that stopped the run before the launch (content, solution), one line
 /// each. The run keeps its data in a temporary folder of its own and leaves nothing behind.

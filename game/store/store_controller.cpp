@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string>
 
 #include "engine/core/context.h"
 #include "game/core/save/serializer.h"
@@ -15,6 +16,7 @@ struct State {
     bool isInitialized = false;
     StoreSaveData savedData;
     engine::Event<StoreProduct&> onProductSelected;
+    engine::Event<> onCoinsChanged;
 };
 
 const engine::ContextStatic<State> state;
@@ -23,6 +25,22 @@ StoreController& Live() {
     StoreController* instance = state->instance;
     if (!instance) throw std::logic_error("[Store Module] no StoreController exists in the scene");
     return *instance;
+}
+
+/// The catalogue's skin of this id, or nullptr when it sells none (a placeholder tile is no skin).
+const EnvironmentSkinProduct* SkinOf(const StoreDatabase& database, std::int32_t id) {
+    for (const std::unique_ptr<StoreProduct>& product : database.Products()) {
+        if (product->id == id) return dynamic_cast<const EnvironmentSkinProduct*>(product.get());
+    }
+    return nullptr;
+}
+
+/// The first skin of the catalogue the record owns, or nullptr.
+const EnvironmentSkinProduct* FirstOwnedSkin(const StoreDatabase& database, const StoreSaveData& data) {
+    for (std::int32_t id : data.unlockedProductsIds) {
+        if (const EnvironmentSkinProduct* skin = SkinOf(database, id)) return skin;
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -49,12 +67,17 @@ void StoreController::SetSelectedProductSkinID(StoreProductType type, std::int32
 }
 
 StoreProduct* StoreController::GetProduct(std::int32_t id) {
+    if (StoreProduct* product = FindProduct(id)) return product;
     const auto& products = Database().Products();
-    for (const auto& product : products) {
+    return products.empty() ? nullptr : products.front().get();
+}
+
+StoreProduct* StoreController::FindProduct(std::int32_t id) {
+    for (const auto& product : Database().Products()) {
         if (product->id == id) return product.get();
     }
     engine::GetLog().Error("Product with id: " + std::to_string(id) + " is not found.");
-    return products.empty() ? nullptr : products.front().get();
+    return nullptr;
 }
 
 StoreProduct* StoreController::GetSelectedProduct(StoreProductType type) {
@@ -64,6 +87,7 @@ StoreProduct* StoreController::GetSelectedProduct(StoreProductType type) {
 bool StoreController::TryToBuyProduct(StoreProduct& product) {
     if (!product.CanBeUnlocked()) return false;
     product.Unlock();
+    state->onCoinsChanged.Invoke();
     std::vector<std::int32_t>& ids = state->savedData.unlockedProductsIds;
     if (std::find(ids.begin(), ids.end(), product.id) == ids.end()) ids.push_back(product.id);
     TryToSelectProduct(product.id);
@@ -72,7 +96,7 @@ bool StoreController::TryToBuyProduct(StoreProduct& product) {
 }
 
 bool StoreController::TryToBuyProduct(std::int32_t id) {
-    StoreProduct* product = GetProduct(id);
+    StoreProduct* product = FindProduct(id);
     return product && TryToBuyProduct(*product);
 }
 
@@ -116,6 +140,9 @@ StoreProduct* StoreController::GetRandomLockedProduct() {
 engine::Event<StoreProduct&>& StoreController::OnProductSelected() {
     return state->onProductSelected;
 }
+engine::Event<>& StoreController::OnCoinsChanged() {
+    return state->onCoinsChanged;
+}
 const StoreSaveData& StoreController::SavedData() {
     return state->savedData;
 }
@@ -123,16 +150,36 @@ const StoreSaveData& StoreController::SavedData() {
 void StoreController::Save() {
     try {
         Serializer::SerializeToPDP(state->savedData, SAVE_FILE_NAME, SerializeType::Binary, "");
-    } catch (const SerializationError& error) {
-        engine::GetLog().Error(std::string("[Store Module] The store could not be saved: ") + error.what());
+    } catch (const SerializationError&) {
+        // The data files have said so, keep the record and write it again until it works.
     }
 }
 
 void StoreController::LoadSave() {
     state->savedData =
         Serializer::DeserializeFromPDP<StoreSaveData>(SAVE_FILE_NAME, SerializeType::Binary, "", false);
-    if (!state->savedData.unlockedProductsIds.empty()) return;
+    if (!state->savedData.unlockedProductsIds.empty()) {
+        KeepSelectionOwned();
+        return;
+    }
     engine::GetLog().Info("[Store Module] Default skins initialization.");
+    for (std::int32_t id : storeDatabase->GetDefaultSkinsIDs()) UnlockProduct(id);
+}
+
+void StoreController::KeepSelectionOwned() {
+    StoreSaveData& data = state->savedData;
+    const std::int32_t selected = data.selectedEnvironmentSkinId;
+    if (SkinOf(*storeDatabase, selected) && IsProductUnlocked(selected)) return;
+    const std::string problem = std::string("[Store Module] ") + SAVE_FILE_NAME +
+                                ": selectedEnvironmentSkinId " + std::to_string(selected) +
+                                " is no skin of the catalogue the player owns; ";
+    if (const EnvironmentSkinProduct* owned = FirstOwnedSkin(*storeDatabase, data)) {
+        engine::GetLog().Warning(problem + "skin " + std::to_string(owned->id) + " is selected instead");
+        data.selectedEnvironmentSkinId = owned->id;
+        return;
+    }
+    // Ids only, none the catalogue sells: the player gets the first launch's skins on top of them.
+    engine::GetLog().Warning(problem + "the default skins are unlocked and selected");
     for (std::int32_t id : storeDatabase->GetDefaultSkinsIDs()) UnlockProduct(id);
 }
 

@@ -45,8 +45,10 @@ public:
     static StoreProduct* GetProduct(std::int32_t id);
     static StoreProduct* GetSelectedProduct(StoreProductType type);
 
-    /// Pays for the product (when it can be paid for), unlocks and selects it, saves. True when bought.
+    /// Pays for the product (when it can be paid for), raises OnCoinsChanged, unlocks and selects it,
+    /// saves. True when bought.
     static bool TryToBuyProduct(StoreProduct& product);
+    /// An id no product has is refused (logged, nothing paid), not taken for the catalogue's first product.
     static bool TryToBuyProduct(std::int32_t id);
     /// Unlocks without payment, selects, saves.
     static void UnlockProduct(StoreProduct& product);
@@ -60,18 +62,27 @@ public:
 
     /// Raised with the newly selected product, inside TryToSelectProduct.
     static engine::Event<StoreProduct&>& OnProductSelected();
+    /// Raised by a purchase once its price is off the coins, before the selection and the save, so every
+    /// coin counter shows the new balance (the game controller passes it on as its own coins event).
+    static engine::Event<>& OnCoinsChanged();
     static const StoreSaveData& SavedData();
 
     /// Writes the whole state to "StoreData.dat".
     void Save();
     /// Reads "StoreData.dat" (a missing or unreadable file gives a fresh state) and, when nothing is
-    /// unlocked, unlocks the default products.
+    /// unlocked, unlocks the default products; a selected skin the player does not own is replaced.
     void LoadSave();
 
 protected:
     void OnCreate() override;
     void OnFocusChanged(bool focused) override;
     void OnDestroy() override;
+
+private:
+    /// The product with this id, or nullptr (logged).
+    static StoreProduct* FindProduct(std::int32_t id);
+    /// A stored selection must be a skin of the catalogue that the player owns; one warning otherwise.
+    void KeepSelectionOwned();
 };
 
 }  // namespace game

@@ -1,14 +1,13 @@
 #include "game/ui/floating_message.h"
 
-#include <functional>
-
 #include "engine/core/context.h"
 #include "engine/core/object.h"
-#include "engine/ui/pointer_handler.h"
+#include "engine/ui/button.h"
 #include "engine/ui/shadow.h"
 #include "game/core/tween/tween.h"
 #include "game/core/tween/transform.h"
 #include "game/core/tween/ui_targets.h"
+#include "game/ui/keyboard_cover.h"
 #include "game/ui/ui_kit.h"
 
 namespace game {
@@ -29,26 +28,32 @@ constexpr int CANVAS_SORT_ORDER = 700;
 constexpr float TEXT_WIDTH = 820.0f;
 constexpr float TEXT_SIZE = 48.0f;
 
-/// Hears a tap on the element it sits on.
-class ClickTrigger : public engine::Behaviour, public engine::PointerHandler {
-public:
-    explicit ClickTrigger(std::function<void()> onClick) : onClick_(std::move(onClick)) {}
-    void OnPointerClick(const engine::UiPointerEvent& /*event*/) override { onClick_(); }
-
-private:
-    std::function<void()> onClick_;
-};
-
 }  // namespace
 
 void FloatingMessage::Init() {
     floatingMessage = this;
+    if (savingToken_ == 0) {
+        savingToken_ = engine::GetDataFiles().OnSavingChanged().Subscribe([](bool saving) {
+            ShowMessage(saving ? SAVED_AGAIN_MESSAGE : SAVE_FAILED_MESSAGE, SAVE_MESSAGE_TIME_FACTOR);
+        });
+    }
     engine::Text* text = floatingText.Get();
     if (!text) return;
     text->raycastTarget = true;
-    text->GetObject().AddComponent<ClickTrigger>([panel = engine::Ref<FloatingMessage>(this)] {
+    // A button that keeps the text's look, so that Escape can dismiss the message as a tap does.
+    auto& dismiss = text->GetObject().AddComponent<engine::Button>();
+    dismiss.pressedTint = engine::Color::White();
+    dismiss.disabledTint = engine::Color::White();
+    dismiss.onClick.Subscribe([panel = engine::Ref<FloatingMessage>(this)] {
         if (panel) panel->OnPanelClick();
     });
+    if (engine::RectTransform* window = windowRectTransform.Get()) {
+        window->GetObject().AddComponent<KeyboardCover>().backButton = &dismiss;
+    }
+}
+
+void FloatingMessage::OnDestroy() {
+    if (savingToken_ != 0) engine::GetDataFiles().OnSavingChanged().Unsubscribe(savingToken_);
 }
 
 FloatingMessage* FloatingMessage::Published() {

@@ -7,11 +7,15 @@
 /// 0.4 t s, then a fade to nothing over 0.5 t s (CircOut) and the window is switched off. A tap fades it out
 /// over 0.3 s instead. A new message cuts the running one short and starts over. Every step runs on
 /// unscaled time, so a paused game still shows and hides messages.
+///
+/// The published panel also tells the player, once each way, when the game's files stop being saved
+/// and when they are saved again (engine::DataFiles::OnSavingChanged).
 
 #include <memory>
 #include <string>
 
 #include "engine/core/behaviour.h"
+#include "engine/core/event.h"
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
 #include "engine/ui/canvas_group.h"
@@ -24,6 +28,11 @@ namespace game {
 
 class FloatingMessage : public engine::Behaviour {
 public:
+    static constexpr const char* SAVE_FAILED_MESSAGE = "Progress cannot be saved";
+    static constexpr const char* SAVED_AGAIN_MESSAGE = "Progress is saved again";
+    /// Long enough to read while playing.
+    static constexpr float SAVE_MESSAGE_TIME_FACTOR = 3.0f;
+
     /// The window, switched on while a message shows.
     engine::Ref<engine::RectTransform> windowRectTransform;
     /// Its opacity fades the message out.
@@ -45,12 +54,17 @@ public:
     /// Fades the message out (a tap on the text).
     void OnPanelClick();
 
+protected:
+    void OnDestroy() override;
+
 private:
     void FitBackground();
     void Pop(float t);
     void Settle(float t);
     void Wait(float t);
     void FadeOut(float duration);
+
+    engine::Event<bool>::Token savingToken_ = 0;
 };
 
 /// The name the floating-message canvas's template is registered under.

@@ -75,7 +75,7 @@ void UIComplete::FlyCoins(TweenCallback onArrived) {
 }
 
 void UIComplete::CreditReward() {
-    GameController::SetCoins(GameController::Coins() + LevelController::LevelReward());
+    GameController::AddCoins(LevelController::LevelReward());
     WriteCoins();
     multiplyRewardButton.Show(UIFade::DEFAULT_DURATION, false);
     SetMultiplyInteractable(true);
@@ -127,7 +127,7 @@ void UIComplete::OnMultiplyAdvertFinished(bool hasReward) {
     ShowRewardLabel(static_cast<float>(bonus), false, COUNT_UP_DURATION,
                     OnPage(this, [bonus](UIComplete& page) {
                         page.FlyCoins(OnPage(&page, [bonus](UIComplete& paid) {
-                            GameController::SetCoins(GameController::Coins() + bonus);
+                            GameController::AddCoins(bonus);
                             paid.WriteCoins();
                             paid.noThanksButton->SetInteractable(true);
                             paid.continueButton->GetObject().SetActive(true);

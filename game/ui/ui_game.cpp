@@ -10,6 +10,7 @@
 #include "game/core/tween/ui_targets.h"
 #include "game/flow/game_controller.h"
 #include "game/flow/level_controller.h"
+#include "game/rover/slots_controller.h"
 #include "game/rover/rover_part_behavior.h"
 #include "game/ui/button_sound.h"
 #include "game/ui/ui_level_number_text.h"
@@ -133,6 +134,12 @@ void UIGame::HidePartButtonsImmediately() {
 
 void UIGame::PlayButton() {
     PlayButtonSound();
+    // Shown once every point held a part, the button stays when one is taken off again.
+    SlotsController* tray = LevelController::GetSlotsController();
+    if (tray && !tray->EveryPointFilled()) {
+        tray->ShowWhatIsMissing();
+        return;
+    }
     LevelController::LaunchVehicle();
 }
 

@@ -32,6 +32,7 @@ void UIGameOver::Show() {
     DropPending(true);
     levelFailed.Hide(true, POP_SCALE);
     continueButton.Hide(true, POP_SCALE);
+    retryButton.Hide(true, POP_SCALE);
     HideNoThanksButton();
     backgroundFade.Show(BACKGROUND_FADE, false);
     entry_ = Tween::DelayedCall(ADVERT_DELAY, OnPage(this, [](UIGameOver& page) { page.Enter(); }));
@@ -44,6 +45,7 @@ void UIGameOver::Enter() {
     levelFailed.Show(false, POP_SCALE);
     ShowNoThanksButton(noThanksDelay, false);
     continueButton.Show(false, SKIP_POP_SCALE);
+    retryButton.Show(false, SKIP_POP_SCALE);
     pulseStart_ = Tween::DelayedCall(continueButton.ShowHideDuration(), OnPage(this, [](UIGameOver& page) {
                                          page.pulseStart_.reset();
                                          page.StartPulse();
@@ -58,6 +60,7 @@ void UIGameOver::ShowImmediately() {
     ShowNoThanksButton(noThanksDelay * 0.5f, false);
     StartPulse();
     continueButton.Show(true, POP_SCALE);
+    retryButton.Show(true, POP_SCALE);
 }
 
 void UIGameOver::Hide() {
@@ -66,6 +69,7 @@ void UIGameOver::Hide() {
     DropPending(false);
     backgroundFade.Hide(HIDE_TIME, false);
     continueButton.Hide(false, POP_SCALE);
+    retryButton.Hide(false, POP_SCALE);
     levelFailed.Hide(false, POP_SCALE);
     pulseStop_ = Tween::DelayedCall(HIDE_TIME, OnPage(this, [](UIGameOver& page) {
                                         page.pulseStop_.reset();
@@ -110,6 +114,14 @@ void UIGameOver::ContinueButton() {
             UIController::HidePage(typeid(UIGameOver));
         },
         true);
+}
+
+void UIGameOver::RetryButton() {
+    // Hidden first: the in-game page the retry shows is the one the keys go to.
+    if (!isPageDisplayed) return;
+    PlayButtonSound();
+    UIController::HidePage(typeid(UIGameOver));
+    GameController::RetryLevel();
 }
 
 void UIGameOver::NoThanksButton() {

@@ -3,7 +3,9 @@
 /// interstitial advert, pops its title and a pulsing skip button in, and `noThanksDelay` seconds later
 /// the decline button. Skipping costs a rewarded advert: a paid one skips the level
 /// (GameController::SkipLevel), a refused or unavailable one counts as declining, which returns to the
-/// main menu on the same level (GameController::ReturnToMainMenuPlay1).
+/// main menu on the same level (GameController::ReturnToMainMenuPlay1). Beside the skip, the retry button
+/// plays the level again at once with the rover as it was launched (GameController::RetryLevel); the cross
+/// on the badge closes the page as the decline button does.
 ///
 /// The delayed steps of a show are dropped when the page hides, so a quick exit leaves nothing behind that
 /// would pop or pulse on a hidden page.
@@ -37,6 +39,8 @@ public:
     UIFade backgroundFade;
     /// The skip-by-advert button.
     UIScalableObject continueButton;
+    /// The retry button beside it, popping with it.
+    UIScalableObject retryButton;
     engine::Ref<engine::Button> noThanksButton;
     engine::Ref<engine::Text> noThanksText;
     std::shared_ptr<TweenCase> continuePingPongCase;
@@ -52,8 +56,9 @@ public:
     void ShowNoThanksButton(float delayToShow = DEFAULT_NO_THANKS_DELAY, bool immediately = false);
     void HideNoThanksButton();
 
-    /// Bound to the skip and decline buttons.
+    /// Bound to the skip, retry and decline buttons (the badge's cross declines too).
     void ContinueButton();
+    void RetryButton();
     void NoThanksButton();
 
 private:

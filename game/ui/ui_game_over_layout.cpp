@@ -21,7 +21,7 @@ using end_page_kit::Centred;
 
 constexpr Color VEIL = Color(0.1f, 0.03f, 0.08f, 0.74f);
 
-engine::RectTransform& Title(Object* page) {
+engine::RectTransform& Title(Object* page, UIGameOver& gameOver) {
     auto& title = end_page_kit::RibbonTitle(page, "Title", "Level failed", {palette::RED, palette::RED_DARK},
                                             {0.0f, 360.0f});
     // Over the ribbon, popping with it: the rover's wheel, struck out.
@@ -32,8 +32,10 @@ engine::RectTransform& Title(Object* page) {
     IconIn(badge, &part_icons::Wheel, 180.0f, palette::INK_SOFT);
     auto& cross = Element(&badge.GetObject(), "Cross", {1.0f, 1.0f}, {-30.0f, -30.0f}, Vec2(96.0f));
     cross.pivot = {0.5f, 0.5f};
-    Panel(cross, palette::RED, 48.0f);
+    Panel(cross, palette::RED, 48.0f).raycastTarget = true;
     IconIn(cross, &engine::icons::Close, 52.0f);
+    // A cross reads as "close": it leaves the page as the decline does.
+    cross.GetObject().AddComponent<engine::Button>().onClick.Subscribe([&gameOver] { gameOver.NoThanksButton(); });
 
     // Under the ribbon, popping with it.
     auto& hint = Element(&title.GetObject(), "Hint", {0.5f, 0.0f}, {0.0f, -150.0f}, {900.0f, 110.0f});
@@ -43,7 +45,7 @@ engine::RectTransform& Title(Object* page) {
 }
 
 engine::RectTransform& SkipButton(Object* page, UIGameOver& gameOver) {
-    auto& rect = Centred(page, "Skip", {0.0f, -60.0f}, {660.0f, 200.0f});
+    auto& rect = Centred(page, "Skip", {-125.0f, -60.0f}, {610.0f, 200.0f});
     Button(rect, {palette::GREEN, palette::GREEN_DARK}, 100.0f).onClick.Subscribe([&gameOver] {
         gameOver.ContinueButton();
     });
@@ -51,10 +53,23 @@ engine::RectTransform& SkipButton(Object* page, UIGameOver& gameOver) {
     advert.GetObject()
         .AddComponent<engine::UIImage>(Color::White(), false)
         .SetIcon(&end_page_kit::AdvertIcon);
-    auto& caption = Element(&rect.GetObject(), "Caption", {0.5f, 0.5f}, {70.0f, 4.0f}, {440.0f, 150.0f});
-    Label(caption, "Skip level", 70.0f, Color::White());
+    auto& caption = Element(&rect.GetObject(), "Caption", {0.5f, 0.5f}, {80.0f, 4.0f}, {400.0f, 150.0f});
+    Label(caption, "Skip level", 62.0f, Color::White());
     caption.GetObject().AddComponent<engine::Shadow>(Color(0.0f, 0.25f, 0.0f, 0.3f), Vec2(0.0f, -6.0f));
     return rect;
+}
+
+// Beside the skip: the same level again, free, with the rover as it was launched.
+engine::Button* RetryButton(Object* page, UIGameOver& gameOver) {
+    auto& rect = Centred(page, "Retry", {330.0f, -60.0f}, {260.0f, 200.0f});
+    engine::Button& button = Button(rect, {palette::BLUE, palette::BLUE_DARK}, 100.0f);
+    button.onClick.Subscribe([&gameOver] { gameOver.RetryButton(); });
+    auto& icon = Element(&rect.GetObject(), "Icon", {0.5f, 0.5f}, {0.0f, 28.0f}, Vec2(96.0f));
+    icon.GetObject().AddComponent<engine::UIImage>(Color::White(), false).SetIcon(&engine::icons::Restart);
+    auto& caption = Element(&rect.GetObject(), "Caption", {0.5f, 0.0f}, {0.0f, 42.0f}, {240.0f, 60.0f});
+    Label(caption, "Retry", 46.0f, Color::White());
+    gameOver.retryButton.rect = &rect;
+    return &button;
 }
 
 }  // namespace
@@ -67,14 +82,15 @@ UIGameOver& BuildGameOverPage(Object& mainCanvas, float noThanksDelay) {
     gameOver.noThanksDelay = noThanksDelay;
 
     gameOver.backgroundFade.group = &end_page_kit::DimmedBackdrop(page, VEIL);
-    gameOver.levelFailed.rect = &Title(page);
+    gameOver.levelFailed.rect = &Title(page, gameOver);
     gameOver.continueButton.rect = &SkipButton(page, gameOver);
+    engine::Button* retry = RetryButton(page, gameOver);
     const end_page_kit::TextButton decline = end_page_kit::NoThanksButton(page, {0.0f, -390.0f});
     decline.button->onClick.Subscribe([&gameOver] { gameOver.NoThanksButton(); });
     gameOver.noThanksButton = decline.button;
     gameOver.noThanksText = decline.text;
 
-    gameOver.mainButton = decline.button;
+    gameOver.mainButton = retry;
     gameOver.backButton = decline.button;
     return gameOver;
 }

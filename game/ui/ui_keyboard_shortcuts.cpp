@@ -1,8 +1,10 @@
 #include "game/ui/ui_keyboard_shortcuts.h"
 
 #include "engine/input/input.h"
+#include "engine/platform/ad_page.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
+#include "game/ui/keyboard_cover.h"
 #include "game/ui/ui_controller.h"
 #include "game/ui/ui_game.h"
 
@@ -20,10 +22,13 @@ bool GroupsAllow(const engine::Button& button) {
     return true;
 }
 
-engine::Button* IfCounts(engine::Button* button, const UIPage* page) {
-    const bool counts = button && page && page->IsPageDisplayed() && button->IsActiveAndEnabled() &&
-                        button->Interactable() && GroupsAllow(*button);
+engine::Button* IfCounts(engine::Button* button) {
+    const bool counts = button && button->IsActiveAndEnabled() && button->Interactable() && GroupsAllow(*button);
     return counts ? button : nullptr;
+}
+
+engine::Button* IfCounts(engine::Button* button, const UIPage* page) {
+    return page && page->IsPageDisplayed() ? IfCounts(button) : nullptr;
 }
 
 /// What a finger on the button's centre would send (by the mouse's id: the keyboard stands in for it).
@@ -73,6 +78,13 @@ void UIKeyboardShortcuts::OnKey(const engine::KeyEvent& event) {
 }
 
 engine::Button* UIKeyboardShortcuts::Target(Key key) const {
+    // The ad network's own page lies over everything the game draws.
+    if (const engine::AdPage* ad = engine::AdPage::Shown()) {
+        return key == Key::Escape ? IfCounts(ad->CloseButton()) : nullptr;
+    }
+    if (const KeyboardCover* cover = KeyboardCover::Topmost()) {
+        return key == Key::Escape ? IfCounts(cover->backButton.Get()) : nullptr;
+    }
     switch (key) {
         case Key::Space:
         case Key::Enter: {
@@ -82,6 +94,10 @@ engine::Button* UIKeyboardShortcuts::Target(Key key) const {
         case Key::Escape: {
             UIPage* page = TopmostPage();
             return IfCounts(page ? page->backButton.Get() : nullptr, page);
+        }
+        case Key::F: {
+            UIPage* page = TopmostPage();
+            return IfCounts(page ? page->storeButton.Get() : nullptr, page);
         }
         default: {
             const int index = static_cast<int>(key) - static_cast<int>(Key::Digit1);

@@ -1,7 +1,10 @@
 #pragma once
 /// UIKeyboardShortcuts: a desktop player's keys for the on-screen buttons, on the main UI object beside the
 /// page controller. Space and Enter press the `mainButton` of the topmost displayed page (play, launch,
-/// continue), Escape its `backButton`; 1 to 4 press the in-game page's part buttons, in panel order.
+/// continue), Escape its `backButton`, F its `storeButton`; 1 to 4 press the in-game page's part buttons,
+/// in panel order. While a pop-up covers the pages (the ad network's own page, or a KeyboardCover shown: a
+/// placeholder advert, the consent panel, the floating message) the keys go to the topmost pop-up alone:
+/// Escape presses its close button, and no key reaches a page the player cannot see.
 ///
 /// A key does to its button what a finger does: the button's press on key down, its release on key up,
 /// and its click as well when the key still stands for that button and the button still counts (not after

@@ -3,7 +3,7 @@
 /// It pops in and out with its `uIScalableObject`; the pages write the number into it themselves.
 ///
 /// `IsDisplayed` is shared by the pages that show the label. An animated hide leaves it set until the
-/// label has popped out, so a Show() during the pop-out does nothing.
+/// label has popped out; a Show() during the pop-out stops it and pops the label in again.
 
 #include "engine/core/behaviour.h"
 #include "engine/core/context.h"
@@ -27,7 +27,7 @@ public:
     static engine::ContextStatic<engine::Ref<engine::Text>> levelNumberText;
     static engine::ContextStatic<bool> IsDisplayed;
 
-    /// Nothing while displayed; otherwise enables the text and pops it in.
+    /// Nothing while displayed (and not popping out); otherwise enables the text and pops it in.
     static void Show(bool immediately);
     /// Nothing unless displayed; otherwise pops the text out and then disables it.
     static void Hide(bool immediately);

@@ -6,6 +6,7 @@
 #include "game/core/tween/scale_cases.h"
 #include "game/flow/game_controller.h"
 #include "game/flow/level_controller.h"
+#include "game/rover/slots_controller.h"
 #include "game/ui/button_sound.h"
 #include "game/ui/settings_panel.h"
 #include "game/ui/ui_game.h"
@@ -80,7 +81,8 @@ void UIMainMenu::HideImmediately() {
 }
 
 void UIMainMenu::ShowTapToPlay(bool immediately) {
-    Tween::DelayedCall(TAP_TO_PLAY_LOAD_DELAY, loadLevel_);
+    if (pendingLoad_ && pendingLoad_->isActive) pendingLoad_->Kill();
+    pendingLoad_ = Tween::DelayedCall(TAP_TO_PLAY_LOAD_DELAY, loadLevel_);
     StopPlayButton();
     playButton->SetInteractable(true);
     engine::Transform& button = playButtonRect->GetTransform();
@@ -128,7 +130,20 @@ void UIMainMenu::UpdateCashLabel() {
 }
 
 void UIMainMenu::TapToPlayButton() {
+    if (!isPageDisplayed) return;  // on its way out: the store was tapped first
     PlayButtonSound();
+    // Pressed before the level behind the menu was laid out again: lay it out now, so the late load does not
+    // reset the rover just launched.
+    if (pendingLoad_ && pendingLoad_->isActive) {
+        pendingLoad_->Kill();
+        GameController::LoadLevel();
+    }
+    // A rover with free points would sit on the track with nothing to end its run.
+    SlotsController* tray = LevelController::GetSlotsController();
+    if (tray && !tray->EveryPointFilled()) {
+        tray->ShowWhatIsMissing();
+        return;
+    }
     // Locked until the next presentation: a second tap while the button pops out would launch twice.
     playButton->SetInteractable(false);
     LevelController::LaunchVehicle();
@@ -137,6 +152,8 @@ void UIMainMenu::TapToPlayButton() {
 }
 
 void UIMainMenu::StoreButton() {
+    // On its way out (PLAY was tapped first): the store would open over the run.
+    if (!isPageDisplayed) return;
     UIController::HidePage(typeid(UIMainMenu));
     UILevelNumberText::Hide(false);
     playButton->SetInteractable(false);

@@ -7,7 +7,9 @@
 /// hides with itself.
 ///
 /// Play launches the rover at once and brings in the in-game page once the menu has hidden; the store
-/// button leads to the page of type `storePageType` the same way, the play button locked meanwhile.
+/// button leads to the page of type `storePageType` the same way, the play button locked meanwhile. Both
+/// count only while the menu is displayed (not once either has started its hide), and a play before the
+/// level's load behind the menu makes that load at once.
 ///
 /// Unlike the other pages it stops counting as displayed when its animated hide starts; its canvas goes
 /// off HIDDEN_PAGE_DELAY later, unless it is shown again first. The play button's pulse is kept in
@@ -90,6 +92,7 @@ private:
 
     std::shared_ptr<TweenCase> playButtonPop_;
     std::shared_ptr<TweenCase> pendingCanvasOff_;
+    std::shared_ptr<TweenCase> pendingLoad_;
     engine::Event<>::Token coinsToken_ = 0;
     // Made once and reused by every delayed step.
     TweenCallback loadLevel_;

@@ -53,7 +53,9 @@ void PlayButton(Object* page, UIMainMenu& menu) {
 
 void StoreButton(Object* page, UIMainMenu& menu) {
     auto& store = Popping(page, "Store", {1.0f, 0.0f}, {-STORE_MARGIN - STORE_SIZE.x * 0.5f, BANNER_SAFE_HEIGHT + STORE_HEIGHT}, STORE_SIZE);
-    Button(store, {palette::ORANGE, palette::ORANGE_DARK}, 48.0f).onClick.Subscribe([&menu] { menu.StoreButton(); });
+    engine::Button& storeButton = Button(store, {palette::ORANGE, palette::ORANGE_DARK}, 48.0f);
+    storeButton.onClick.Subscribe([&menu] { menu.StoreButton(); });
+    menu.storeButton = &storeButton;
     auto& icon = Element(&store.GetObject(), "StoreIcon", {0.5f, 0.5f}, {0.0f, 22.0f}, {104.0f, 104.0f});
     icon.GetObject().AddComponent<engine::UIImage>(Color::White(), false).SetIcon(&menu_icons::ShoppingBag);
     auto& caption = Element(&store.GetObject(), "StoreText", {0.5f, 0.0f}, {0.0f, 26.0f}, {180.0f, 50.0f});

@@ -26,10 +26,11 @@ public:
     engine::Canvas* Canvas() const { return canvas.Get(); }
 
     /// The keyboard's way onto the page for a desktop player: Space and Enter press `mainButton` (play,
-    /// launch, continue), Escape presses `backButton` (back or close). Pages set the ones they have; an
-    /// unset one leaves the key to nothing.
+    /// launch, continue), Escape presses `backButton` (back or close), F presses `storeButton` (the way to
+    /// the store). Pages set the ones they have; an unset one leaves the key to nothing.
     engine::Ref<engine::Button> mainButton;
     engine::Ref<engine::Button> backButton;
+    engine::Ref<engine::Button> storeButton;
 
     /// Stores the page's own canvas; every page calls this first from its own Init.
     virtual void Init();

@@ -7,7 +7,6 @@
 #include "engine/core/format_line.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
-#include "engine/input/input.h"
 #include "game/core/tween/ease.h"
 #include "game/core/pool/manager.h"
 #include "game/core/tween/tween.h"
@@ -63,17 +62,12 @@ void UIStore::OnEnable() {
     coinsToken_ = GameController::OnCoinsChanged->Subscribe([this] { OnCoinsAmountChanged(); });
     selectionToken_ = StoreController::OnProductSelected().Subscribe(
         [this](StoreProduct& product) { OnNewSkinSelected(product); });
-    keyToken_ = engine::GetInput().onKey.Subscribe([this](const engine::KeyEvent& event) {
-        if (event.key == engine::Key::F && event.down && !event.repeat && !event.cancelled)
-            OpenStoreButtonDev();
-    });
     SubscribeToAds();
 }
 
 void UIStore::OnDisable() {
     GameController::OnCoinsChanged->Unsubscribe(coinsToken_);
     StoreController::OnProductSelected().Unsubscribe(selectionToken_);
-    engine::GetInput().onKey.Unsubscribe(keyToken_);
     if (std::shared_ptr<GameAds> ads = adsPort_.lock()) ads->OnRewardedAdLoaded.Unsubscribe(adLoadedToken_);
     adsPort_.reset();
     StopRoulette();
@@ -105,6 +99,7 @@ void UIStore::ShowImmediately() {
 
 void UIStore::Hide() {
     if (!ClosePageAfter(PANEL_SHORT_SLIDE + PANEL_LONG_SLIDE)) return;
+    StopRoulette();  // a purchase the player did not stay to see is not made
     SlidePanel(startedStorePanelRectPositionY + PANEL_OVERSHOOT, PANEL_BOTTOM_OFFSET_Y, PANEL_SHORT_SLIDE,
                PANEL_LONG_SLIDE, [this] {
                    if (backgroundCanvas) backgroundCanvas->SetEnabled(false);
@@ -114,6 +109,7 @@ void UIStore::Hide() {
 
 void UIStore::HideImmediately() {
     if (!ClosePage()) return;
+    StopRoulette();
     if (panelCase_ && panelCase_->isActive) panelCase_->Kill();
     if (backgroundCanvas) backgroundCanvas->SetEnabled(false);
     if (productPreview) productPreview->HidePreviewMode(true);
@@ -147,8 +143,21 @@ bool UIStore::CanAfford() const {
     return GameController::Coins() >= StoreController::Database().GetProductPrice(CurrentProductType());
 }
 
+float UIStore::UnitsPerPixel() const {
+    const engine::CanvasScaler* scaler = UIController::MainCanvasScaler();
+    const engine::Screen& screen = engine::Context::Current().screen;
+    const float scale = scaler ? scaler->ScaleFactor(engine::Vec2(static_cast<float>(screen.Width()),
+                                                                  static_cast<float>(screen.Height())))
+                               : 1.0f;
+    return scale > 0.0f ? 1.0f / scale : 1.0f;
+}
+
 float UIStore::PageWidth() const {
-    return std::max(canvasWidth, static_cast<float>(engine::Context::Current().screen.Width()));
+    return std::max(canvasWidth, static_cast<float>(engine::Context::Current().screen.Width()) * UnitsPerPixel());
+}
+
+float UIStore::SwipeTravel(const engine::UiPointerEvent& event) const {
+    return (event.pressPosition.x - event.position.x) * UnitsPerPixel();
 }
 
 StorePage* UIStore::CurrentPage() const {
@@ -277,8 +286,7 @@ void UIStore::GetCoinsForAdsButton() {
     GameController::Ads().ShowRewardBasedVideo(
         [self = engine::Ref<UIStore>(this)](bool hasReward) {
             if (!hasReward) return;
-            GameController::SetCoins(GameController::Coins() +
-                                     StoreController::Database().CoinsForAdsAmount());
+            GameController::AddCoins(StoreController::Database().CoinsForAdsAmount());
             if (UIStore* store = self.Get()) {
                 store->UpdateUnlockRandomButton(store->CanAfford(),
                                                 !store->closedSkinsOnCurrentPageIndexes.empty());
@@ -293,21 +301,16 @@ void UIStore::CloseStoreButton() {
     Tween::DelayedCall(HIDDED_PAGE_DELAY, [menu = mainMenuPageType] { UIController::ShowPage(menu); });
 }
 
-void UIStore::OpenStoreButtonDev() {
-    UIController::ShowPage(typeid(UIStore));
-}
-
 void UIStore::OnDrag(const engine::UiPointerEvent& event) {
     if (isAnimationRunning) return;
     if (stripCase_ && stripCase_->isActive) stripCase_->Kill();
-    const float travel = event.pressPosition.x - event.position.x;
     pagesHolderTransform->anchoredPosition =
-        pagesHolderLocalPosition + engine::Vec2(-SWIPE_FOLLOW * travel, 0.0f);
+        pagesHolderLocalPosition + engine::Vec2(-SWIPE_FOLLOW * SwipeTravel(event), 0.0f);
 }
 
 void UIStore::OnEndDrag(const engine::UiPointerEvent& event) {
     if (isAnimationRunning) return;
-    const float share = (event.pressPosition.x - event.position.x) / canvasWidth;
+    const float share = SwipeTravel(event) / PageWidth();
     const int direction = share >= 0.0f ? 1 : -1;
     const bool turns =
         std::abs(share) >= swipeThereshold &&
@@ -347,7 +350,15 @@ void UIStore::StopRoulette() {
     if (rouletteRoutine_) StopRoutine(rouletteRoutine_);
     rouletteRoutine_ = 0;
     if (rouletteWaitCase_ && rouletteWaitCase_->isActive) rouletteWaitCase_->Kill();
-    highlightedTile_ = -1;
+    if (!isAnimationRunning) {
+        highlightedTile_ = -1;
+        return;
+    }
+    // The buttons the roulette locked come back, as at its end.
+    HighlightOnly(-1);
+    isAnimationRunning = false;
+    if (getCoinsButton) getCoinsButton->SetInteractable(true);
+    UpdateUnlockRandomButton(CanAfford(), !closedSkinsOnCurrentPageIndexes.empty());
 }
 
 engine::Routine UIStore::RandomUnlockAnimation() {
@@ -374,11 +385,7 @@ engine::Routine UIStore::RandomUnlockAnimation() {
         }
         co_await engine::WaitForSeconds{rouletteWait_ * 0.5f};
     }
-    // The price comes off the coins behind the game controller's back: its followers (the counters) are
-    // told here.
-    if (StoreController::TryToBuyProduct(*skinsOnCurrentPageList[static_cast<std::size_t>(current)])) {
-        GameController::OnCoinsChanged->Invoke();
-    }
+    StoreController::TryToBuyProduct(*skinsOnCurrentPageList[static_cast<std::size_t>(current)]);
     // Redrawn whatever the purchase answered, so no roulette highlight is left behind on a locked tile.
     UpdateCurrentPage(true);
     rouletteRoutine_ = 0;

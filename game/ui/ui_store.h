@@ -14,7 +14,6 @@
 ///
 /// While enabled the page follows the coins (GameController::OnCoinsChanged), the selection
 /// (StoreController::OnProductSelected) and the loading of rewarded adverts (GameAds::OnRewardedAdLoaded).
-/// The F key shows the page from anywhere: a development shortcut for builds with a keyboard.
 
 #include <cstdint>
 #include <map>
@@ -27,7 +26,6 @@
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
 #include "engine/core/templates.h"
-#include "engine/input/input_event.h"
 #include "engine/ui/button.h"
 #include "engine/ui/pointer_handler.h"
 #include "engine/ui/rect_transform.h"
@@ -108,7 +106,6 @@ public:
     void GetCoinsForAdsButton();
     /// Hides the store and shows the main menu HIDDED_PAGE_DELAY later.
     void CloseStoreButton();
-    void OpenStoreButtonDev();
     void OnTabPressed(StoreProductType type);
 
     // Event handlers.
@@ -129,8 +126,8 @@ public:
     void InitGetCoinsButton(std::string_view text);
     engine::Routine RandomUnlockAnimation();
 
-    /// The pages follow the finger at SWIPE_FOLLOW of its travel; a release past the threshold turns the
-    /// page.
+    /// The pages follow the finger at SWIPE_FOLLOW of its travel; a release past the threshold (a share of
+    /// the page width) turns the page. Both are worked out in canvas units, so they hold on any screen.
     void OnDrag(const engine::UiPointerEvent& event) override;
     void OnEndDrag(const engine::UiPointerEvent& event) override;
     bool TakesPress() const override { return false; }
@@ -162,8 +159,13 @@ protected:
     void OnDisable() override;
 
 private:
-    /// The distance between two pages: the screen's width in pixels, at least the canvas's reference width.
+    /// Canvas units per screen pixel of the main canvas now (its scaler's factor for the screen's size).
+    float UnitsPerPixel() const;
+    /// The distance between two pages, in canvas units: the screen's width, at least the canvas's reference
+    /// width.
     float PageWidth() const;
+    /// How far the finger has moved left since the press, in canvas units.
+    float SwipeTravel(const engine::UiPointerEvent& event) const;
     bool CanAfford() const;
     void SetCoinsText();
     /// The coins, the background and the pages: what both ways of showing do.
@@ -173,7 +175,8 @@ private:
     StorePage* CurrentPage() const;
     /// Follows the ads port's rewarded-ad loading, once the game controller exists.
     void SubscribeToAds();
-    /// Ends a running roulette (its routine and its easing wait) without buying.
+    /// Ends a running roulette (its routine and its easing wait) without buying, and gives the panel's
+    /// buttons back. Hiding the page does it.
     void StopRoulette();
 
     std::map<StorePageName, std::vector<StoreProduct*>> productsByGroupDictionary;
@@ -204,7 +207,6 @@ private:
     engine::Event<>::Token coinsToken_ = 0;
     engine::Event<StoreProduct&>::Token selectionToken_ = 0;
     engine::Event<>::Token adLoadedToken_ = 0;
-    engine::Event<const engine::KeyEvent&>::Token keyToken_ = 0;
 };
 
 }  // namespace game

@@ -87,6 +87,19 @@ void CameraController::OnCreate() {
 
 void CameraController::OnStart() {
     aspectSettings = CameraAspectSetuper::CurrentSettings();
+    screenSize_.Reset(engine::Context::Current().screen);
+}
+
+void CameraController::OnUpdate() {
+    if (!screenSize_.Changed(engine::Context::Current().screen)) return;
+    aspectSettings = CameraAspectSetuper::GetSettings();
+    if (!Target()) {
+        ResetLevel();
+        return;
+    }
+    // A follow still blending in reads the new pose on its next value; one that has ended is moved on.
+    offset = aspectSettings->targetOffset;
+    rotationOffset = aspectSettings->targetRotationOffset;
 }
 
 void CameraController::OnPhysicsStep() {

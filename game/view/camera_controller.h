@@ -6,6 +6,10 @@
 /// the rest of the game reaches it through the static operations. On its first frame it copies the pose
 /// CameraAspectSetuper chose for the screen, so the setuper must be created first.
 ///
+/// A change of the screen's size is followed at once (a window resized, turned or made fullscreen): the
+/// setuper picks the pose for the new aspect, and the camera stands at its start pose or follows with its
+/// offsets.
+///
 /// The follow is a fixed half-way step per physics step, without a time factor: how stiffly the camera
 /// trails the rover is tuned for the physics step rate. Angles go the short way round through 360, and
 /// the camera never rolls (its z angle stays 0).
@@ -16,6 +20,7 @@
 #include "engine/core/context.h"
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
+#include "engine/core/screen.h"
 #include "engine/core/transform.h"
 #include "engine/render/camera.h"
 #include "game/core/tween/case_kinds.h"
@@ -31,7 +36,9 @@ public:
     static constexpr float BASE_FIELD_OF_VIEW = 60.0f;
     static constexpr float FIELD_OF_VIEW_PER_ZOOM = 40.0f;
 
-    CameraController() : Behaviour(engine::TickPhysicsStep) {}
+    CameraController() : Behaviour(engine::TickPhysicsStep | engine::TickUpdate, UPDATE_ORDER) {}
+    /// Before the tray and anything else that places objects from the camera's view.
+    static constexpr int UPDATE_ORDER = -100;
 
     static engine::ContextStatic<engine::Ref<CameraController>> instance;
     /// Follow offset from the target's position, before the zoom factor.
@@ -69,8 +76,12 @@ public:
 protected:
     void OnCreate() override;
     void OnStart() override;
+    void OnUpdate() override;
     void OnPhysicsStep() override;
     void OnDestroy() override;
+
+private:
+    engine::ScreenSizeWatch screenSize_;
 };
 
 }  // namespace game

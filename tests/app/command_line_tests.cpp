@@ -10,7 +10,7 @@ using app::ParseCommandLine;
 TEST(CommandLine, ReadsEveryOptionOfAHeadlessRun) {
     const auto result = ParseCommandLine({"--headless", "--frames", "300", "--data-dir", "/tmp/d", "--content", "c",
                                           "--seed", "42", "--size", "720x1280", "--dump-state", "s.json",
-                                          "--screenshot", "shot.png"});
+                                          "--screenshot", "shot.png", "--trace-frames", "frames.txt"});
     ASSERT_TRUE(result.options) << result.error;
     const app::Options& options = *result.options;
     EXPECT_EQ(options.command, Command::Play);
@@ -23,6 +23,7 @@ TEST(CommandLine, ReadsEveryOptionOfAHeadlessRun) {
     EXPECT_EQ(options.height, 1280);
     EXPECT_EQ(options.dumpStateFile, "s.json");
     EXPECT_EQ(options.screenshotFile, "shot.png");
+    EXPECT_EQ(options.traceFramesFile, "frames.txt");
 }
 
 TEST(CommandLine, CheckContentTakesOnlyTheContentFolder) {
@@ -47,10 +48,25 @@ TEST(CommandLine, RefusesBadInputWithOneMessageNamingTheArgument) {
         {{"--seed", "-1"}, "--seed: '-1'"},
         {{"--size", "1080"}, "--size: '1080'"},
         {{"--size", "0x10"}, "'0x10'"},
-        {{"--size", "99999x10"}, "'99999x10'"},
+        {{"--size", "99999x10"}, "'99999x10' is larger than the game can draw"},
+        {{"--size", "16384x16384"}, "each side at most 8192 pixels"},
+        {{"--size", "1080x8193"}, "each side at most 8192 pixels"},
         {{"--size", "10x"}, "'10x'"},
         {{"--headless"}, "--headless needs --frames"},
+        {{"--ads", "levels/level-01.json"}, "'levels/level-01.json' is not an ads settings file"},
+        {{"--ads", "my-ads.json"}, "use ads.json or ads-NAME.json"},
         {{"--dump-state"}, "--dump-state needs"},
+        {{"--trace-frames"}, "--trace-frames needs"},
+        // An empty path used to mean the default: --data-dir '' played on the player's real folder.
+        {{"--data-dir", ""}, "--data-dir: the path is empty"},
+        {{"--content", ""}, "--content: the path is empty"},
+        {{"check-content", "--content", ""}, "--content: the path is empty"},
+        {{"simulate", "--solution", ""}, "--solution: the path is empty"},
+        {{"--dump-state", ""}, "--dump-state: the path is empty"},
+        {{"--input", ""}, "--input: the path is empty"},
+        {{"--screenshot", ""}, "--screenshot: the path is empty"},
+        {{"--ads", ""}, "--ads: the path is empty"},
+        {{"--trace-frames", ""}, "--trace-frames: the path is empty"},
     };
     for (const auto& c : cases) {
         const auto result = ParseCommandLine(c.arguments);

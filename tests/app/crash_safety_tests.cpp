@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
@@ -18,6 +19,7 @@
 #include "engine/core/context.h"
 #include "game/store/store_controller.h"
 #include "tests/app/crash_session.h"
+#include "tests/app/game_process.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -233,7 +235,7 @@ TEST_F(CrashSafety, AKillAtAnyMomentLosesNoCreditLeavesEveryFileWholeAndTheNextS
                 count, temporaryLeft);
 }
 
-TEST_F(CrashSafety, TheTemporaryFilesOfAnInterruptedWriteAreNeverReadAndTheNextWriteReplacesThem) {
+TEST_F(CrashSafety, TheTemporaryFilesOfAnInterruptedWriteAreNeverReadAndTheNextStartRemovesThem) {
     testing_support::TempFolder folder;
     const fs::path data = folder.Path() / "data";
     fs::copy(suite_->folder.Path() / "data", data);
@@ -257,21 +259,121 @@ TEST_F(CrashSafety, TheTemporaryFilesOfAnInterruptedWriteAreNeverReadAndTheNextW
     EXPECT_EQ(next.state["coins"], before.coins);
     EXPECT_EQ(next.state["level"], before.level);
     EXPECT_EQ(next.state["store"]["unlockedProductsIds"], before.unlocked);
-    // The store is written as the game closes: its half file went with that write.
     EXPECT_FALSE(fs::exists(data / (std::string(StoreController::SAVE_FILE_NAME) + ".tmp")));
+    EXPECT_FALSE(fs::exists(data / "preferences.json.tmp"));
     const Saved after = ReadDataFolder(data);
     EXPECT_TRUE(after.problems.empty()) << after.problems.front();
+    EXPECT_FALSE(after.temporaryLeft);
     EXPECT_EQ(after.unlocked, before.unlocked);
+}
 
-    // The preferences' next write goes through the same temporary name.
-    {
-        engine::Context context;
-        context.preferences.Open(data);
-        context.preferences.SetInt("settings_Coins", before.coins + 1);
-        context.preferences.Flush();
+// Links planted at every name the game writes besides its files (the temporary names of this build and
+// older ones, the kept-aside names) and at the files themselves, pointing at a file outside the folder:
+// the whole session plays, its progress is saved, and the file outside is never written.
+TEST_F(CrashSafety, ASessionOverPlantedLinksWritesNothingOutsideItsDataFolder) {
+    testing_support::TempFolder folder;
+    const fs::path data = folder.Path() / "data";
+    fs::create_directories(data);
+    const fs::path victim = folder.Path() / "victim.txt";
+    const std::string victimText = "not the game's\n";
+    std::ofstream(victim) << victimText;
+    const std::string files[] = {engine::Preferences::FILE_NAME, StoreController::SAVE_FILE_NAME};
+    for (const std::string& file : files) {
+        for (const char* suffix : {"", ".tmp", ".corrupt", ".corrupt-1", ".unreadable-1"})
+            fs::create_symlink(victim, data / (file + suffix));
     }
-    EXPECT_FALSE(fs::exists(data / "preferences.json.tmp"));
-    EXPECT_EQ(ReadDataFolder(data).coins, before.coins + 1);
+    const SessionRun run = RunSession(suite_->session, suite_->script, folder.Path(), std::nullopt);
+    ASSERT_EQ(run.exitCode, 0);
+    std::ifstream in(victim);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), victimText);
+    for (const std::string& file : files)
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(data / file))) << file << ": the link is replaced";
+    const NextStart next = StartAgain(data, folder.Path());
+    ASSERT_FALSE(next.state.is_discarded());
+    EXPECT_EQ(next.state["coins"], run.trace.back().coins);
+    EXPECT_EQ(next.state["level"], run.trace.back().level);
+    EXPECT_EQ(next.state["store"]["unlockedProductsIds"], run.trace.back().unlocked);
+}
+
+// Two games on one folder: the second, which earned nothing, used to overwrite the first's progress as it
+// closed. Now it says the folder is taken and ends at once, and the first saves all it made.
+TEST_F(CrashSafety, ASecondGameOnABusyDataFolderSaysSoAndLeavesTheFirstsProgressAlone) {
+    testing_support::TempFolder folder;
+    const fs::path data = folder.Path() / "data";
+    // The first plays far longer than the test needs, so it is surely still running when the second starts
+    // on a slow machine; a stop signal ends it once the second has had its say.
+    std::vector<std::string> arguments = GameArguments(data, std::to_string(100 * suite_->session.frames));
+    arguments.insert(arguments.end(), {"--input", suite_->script.string(), "--trace-progress"});
+    testing_support::GameProcess first(CR_GAME_BINARY, arguments, folder.Path() / "first.txt");
+    std::vector<Progress> trace;
+    std::string line;
+    while (trace.empty() && first.ReadLine(line)) {
+        if (const std::optional<Progress> progress = ParseProgress(line)) trace.push_back(*progress);
+    }
+    ASSERT_FALSE(trace.empty()) << "the first game plays";
+
+    testing_support::GameProcess second(CR_GAME_BINARY, GameArguments(data, "600"), folder.Path() / "second.txt");
+    EXPECT_EQ(second.Wait(), 2);
+    std::ifstream errors(folder.Path() / "second.txt");
+    const std::string said((std::istreambuf_iterator<char>(errors)), std::istreambuf_iterator<char>());
+    EXPECT_NE(said.find("the data folder " + data.string() + " is in use"), std::string::npos) << said;
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+
+    first.Signal(SIGTERM);
+    while (first.ReadLine(line)) {
+        if (const std::optional<Progress> progress = ParseProgress(line)) trace.push_back(*progress);
+    }
+    ASSERT_EQ(first.Wait(), 0);
+    const Saved saved = ReadDataFolder(data);
+    EXPECT_TRUE(saved.problems.empty()) << saved.problems.front();
+    EXPECT_EQ(saved.coins, trace.back().coins);
+    EXPECT_EQ(saved.level, trace.back().level);
+    EXPECT_EQ(saved.unlocked, trace.back().unlocked);
+    // Once the first has ended, the folder is free again.
+    EXPECT_TRUE(StartAgain(data, folder.Path()).complaints.empty());
+}
+
+// A stop signal in the middle of play: headless runs driven by a script ignored SIGTERM and SIGINT, and
+// SIGHUP ended a window run at once with no state dump. Every mode and signal now ends after the frame,
+// saves what the game holds and writes the dump, with exit code 0.
+TEST_F(CrashSafety, AStopSignalEndsAnyRunAfterItsFrameWithEverythingSavedAndTheDumpWritten) {
+    ::setenv("SDL_VIDEODRIVER", "offscreen", 1);  // the window runs need no display
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    for (const bool headless : {true, false}) {
+        // A window run draws every frame, which costs far more: it is stopped soon after start-up.
+        const long long signalFrame = headless ? suite_->session.frames / 3 : 90;
+        for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+            SCOPED_TRACE(std::string(headless ? "headless" : "window") + ", signal " + std::to_string(signal));
+            testing_support::TempFolder folder;
+            const fs::path data = folder.Path() / "data", dump = folder.Path() / "state.json";
+            std::vector<std::string> arguments = GameArguments(data, std::to_string(suite_->session.frames));
+            if (!headless) arguments.erase(arguments.begin());
+            arguments.insert(arguments.end(), {"--input", suite_->script.string(), "--trace-progress",
+                                               "--dump-state", dump.string()});
+            testing_support::GameProcess game(CR_GAME_BINARY, arguments, folder.Path() / "stderr.txt");
+            std::vector<Progress> trace;
+            std::string line;
+            while (game.ReadLine(line)) {
+                const std::optional<Progress> progress = ParseProgress(line);
+                if (!progress) continue;
+                trace.push_back(*progress);
+                if (progress->frame == signalFrame) game.Signal(signal);
+            }
+            ASSERT_EQ(game.Wait(), 0);
+            ASSERT_FALSE(trace.empty());
+            // The game may be some frames past the line read when the signal arrives, never at its end.
+            EXPECT_LT(trace.back().frame, suite_->session.frames - 60) << "the run ends on the signal";
+            const Saved saved = ReadDataFolder(data);
+            EXPECT_TRUE(saved.problems.empty()) << saved.problems.front();
+            EXPECT_EQ(saved.coins, trace.back().coins);
+            EXPECT_EQ(saved.level, trace.back().level);
+            EXPECT_EQ(saved.unlocked, trace.back().unlocked);
+            std::ifstream in(dump);
+            const nlohmann::json state = nlohmann::json::parse(in, nullptr, false);
+            ASSERT_FALSE(state.is_discarded()) << "the state dump is written";
+            EXPECT_EQ(state["frame"], trace.back().frame);
+        }
+    }
 }
 
 }  // namespace

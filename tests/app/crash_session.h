@@ -23,6 +23,9 @@ struct Progress {
     std::vector<int> unlocked;
 };
 
+/// The arguments of a headless, seeded run of `frames` frames on the data folder `data`.
+std::vector<std::string> GameArguments(const std::filesystem::path& data, const std::string& frames);
+
 /// The line's progress, or nullopt when it is not a trace line.
 std::optional<Progress> ParseProgress(const std::string& line);
 

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
@@ -20,8 +21,10 @@ struct RunResult {
     std::string output;  // stdout and stderr together
 };
 
-RunResult RunProgram(const std::filesystem::path& program, const std::string& arguments) {
-    const std::string command = program.string() + " " + arguments + " 2>&1";
+/// `environment` goes before the command, as "NAME=value ".
+RunResult RunProgram(const std::filesystem::path& program, const std::string& arguments,
+                     const std::string& environment = "") {
+    const std::string command = environment + program.string() + " " + arguments + " 2>&1";
     RunResult result;
     FILE* pipe = ::popen(command.c_str(), "r");
     if (!pipe) return result;
@@ -32,7 +35,9 @@ RunResult RunProgram(const std::filesystem::path& program, const std::string& ar
     return result;
 }
 
-RunResult RunGame(const std::string& arguments) { return RunProgram(CR_GAME_BINARY, arguments); }
+RunResult RunGame(const std::string& arguments, const std::string& environment = "") {
+    return RunProgram(CR_GAME_BINARY, arguments, environment);
+}
 
 nlohmann::json ReadJson(const std::filesystem::path& file) {
     std::ifstream in(file);
@@ -64,6 +69,49 @@ TEST(GameRun, AHeadlessRunReachesTheGameSceneAndDumpsItsState) {
     EXPECT_EQ(state["coins"], 0);
 }
 
+TEST(GameRun, TheFrameTraceHasALineForEveryFrameAndAnUnwritableFileStopsTheRun) {
+    testing_support::TempFolder folder;
+    const auto trace = folder.Path() / "frames.txt";
+    const std::string data = " --data-dir " + (folder.Path() / "data").string() + CONTENT;
+    const RunResult run = RunGame("--headless --frames 5 --trace-frames " + trace.string() + data);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    std::ifstream in(trace);
+    std::string header;
+    std::getline(in, header);
+    EXPECT_EQ(header, "# frame cpu_ms wall_ms");
+    long long frame = 0;
+    double cpu = -1.0, wall = -1.0;
+    long long expected = 1;
+    while (in >> frame >> cpu >> wall) {
+        EXPECT_EQ(frame, expected++);
+        EXPECT_GE(cpu, 0.0);
+        EXPECT_GE(wall, 0.0);
+    }
+    EXPECT_EQ(expected, 6) << "five frames, five lines";
+
+    const RunResult refused = RunGame("--headless --frames 5 --trace-frames " +
+                                      (folder.Path() / "no-such-folder" / "frames.txt").string() + data);
+    EXPECT_EQ(refused.exitCode, 2);
+    EXPECT_NE(refused.output.find("--trace-frames: cannot write"), std::string::npos) << refused.output;
+}
+
+TEST(GameRun, AHeadlessRunThatOpensALinkStartsNoBrowser) {
+    // A stand-in xdg-open first on the path leaves a mark when it is started.
+    testing_support::TempFolder folder;
+    const std::filesystem::path mark = folder.Path() / "browser-started";
+    std::ofstream(folder.Path() / "xdg-open") << "#!/bin/sh\ntouch '" << mark.string() << "'\n";
+    std::filesystem::permissions(folder.Path() / "xdg-open", std::filesystem::perms::owner_all);
+    const std::string script = std::string(CR_SOURCE_DIR) + "/tests/monkey/scripts/headless-privacy-link.txt";
+    const RunResult run = RunGame("--headless --frames 300 --data-dir " + (folder.Path() / "data").string() + CONTENT +
+                                  " --input " + script + " --dump-state " + (folder.Path() / "s.json").string(),
+                                  "PATH=" + folder.Path().string() + ":\"$PATH\" ");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_FALSE(std::filesystem::exists(mark)) << run.output;
+    EXPECT_NE(run.output.find("[Browser]: a headless run opens no browser: https://"), std::string::npos)
+        << run.output;
+    EXPECT_EQ(ReadJson(folder.Path() / "s.json")["preferences"]["GDPR_STATE"], 1) << "then consent was given";
+}
+
 // An installed tree can be put anywhere: the program looks for its content at ../share/cardboard-rover/content
 // from its own folder, never in the source tree it was built from.
 TEST(GameRun, WithoutContentTheProgramReadsTheContentInstalledBesideIt) {
@@ -88,6 +136,27 @@ TEST(GameRun, WithoutContentTheProgramReadsTheContentInstalledBesideIt) {
 
 // The game scene as a returning player sees it (the consent panel answered): the lit room with level 1's
 // track and a gold coin on it, drawn without a display. Checked at a few places, not against a golden picture.
+// The music is made only for a sound device, on a worker thread, and starts once made; a headless run has no
+// device and makes none. The windowed run is on SDL's offscreen video and dummy sound drivers.
+TEST(GameRun, TheMusicIsMadeAndPlaysWithASoundDeviceAndNotHeadless) {
+    testing_support::TempFolder folder;
+    const std::string data = " --data-dir " + (folder.Path() / "data").string() + CONTENT;
+    struct Case {
+        const char* arguments;
+        bool music;
+    };
+    for (const Case c : {Case{"--headless --frames 120", false}, Case{"--frames 120 --size 270x480", true}}) {
+        const auto dump = folder.Path() / "s.json";
+        ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+        const RunResult run = RunGame(std::string(c.arguments) + data + " --dump-state " + dump.string());
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        const nlohmann::json state = ReadJson(dump);
+        ASSERT_TRUE(state["music"].is_object()) << c.arguments << ": " << state.dump();
+        EXPECT_EQ(state["music"]["made"], c.music) << c.arguments;
+        EXPECT_EQ(state["music"]["playing"], c.music) << c.arguments;
+    }
+}
+
 TEST(GameRun, AHeadlessScreenshotShowsTheRoomTheTrackAndACoin) {
     testing_support::TempFolder folder;
     std::filesystem::create_directories(folder.Path() / "data");
@@ -114,6 +183,41 @@ TEST(GameRun, AHeadlessScreenshotShowsTheRoomTheTrackAndACoin) {
     stbi_image_free(image);
     EXPECT_GT(gold, 200) << "no coin in view";
     EXPECT_GT(distinct, 10000) << "a nearly flat picture: the room, the track or the light is missing";
+}
+
+/// The lines of `output` that contain `text`.
+int LinesWith(const std::string& output, const std::string& text) {
+    int count = 0;
+    std::size_t start = 0;
+    while (start < output.size()) {
+        const std::size_t end = std::min(output.find('\n', start), output.size());
+        count += output.substr(start, end - start).find(text) != std::string::npos;
+        start = end + 1;
+    }
+    return count;
+}
+
+TEST(GameRun, AScreenshotNotWrittenWholeOrTooLargeToDrawIsExitTwoWithOneLineNamingIt) {
+    testing_support::TempFolder folder;
+    const std::string data = " --data-dir " + (folder.Path() / "data").string();
+    const std::string missing = (folder.Path() / "missing" / "shot.png").string();
+    const struct {
+        std::string arguments;
+        std::string line;
+    } cases[] = {
+        {"--screenshot /dev/full", "cannot write '/dev/full': No space left on device"},
+        {"--screenshot " + missing, "cannot write '" + missing + "': No such file or directory"},
+        {"--screenshot " + folder.Path().string(), "cannot write '" + folder.Path().string() + "': Is a directory"},
+        {"--size 16384x16384 --screenshot " + missing, "--size: '16384x16384' is larger than the game can draw"},
+    };
+    for (const auto& c : cases) {
+        const RunResult run = RunGame("--headless --frames 2" + data + CONTENT + " " + c.arguments);
+        EXPECT_EQ(run.exitCode, 2) << c.arguments << "\n" << run.output;
+        EXPECT_EQ(LinesWith(run.output, c.line), 1) << c.arguments << "\n" << run.output;
+        EXPECT_EQ(LinesWith(run.output, "error") + LinesWith(run.output, "cardboard-rover:"), 1)
+            << "one line: " << run.output;
+    }
+    EXPECT_TRUE(std::filesystem::exists("/dev/full")) << "a device is never taken away";
 }
 
 TEST(GameRun, TheStoreStateWrittenByOneRunIsReadByTheNext) {
@@ -214,6 +318,41 @@ TEST(GameRun, AnInputScriptIsCheckedBeforeTheRunAndAMalformedLineStopsIt) {
     EXPECT_EQ(missing.exitCode, 2);
     EXPECT_EQ(std::count(missing.output.begin(), missing.output.end(), '\n'), 1) << missing.output;
     EXPECT_NE(missing.output.find("run.txt-gone"), std::string::npos) << missing.output;
+}
+
+// A folder aborted the game with an uncaught stream failure, /dev/zero with bad_alloc, and a preferences
+// file far larger than any the game writes was read whole into memory.
+TEST(GameRun, InputThatIsNoFileOrTooLargeIsOneClearLineNeverAnAbort) {
+    testing_support::TempFolder folder;
+    const auto data = folder.Path() / "data";
+    const std::string run = "--headless --frames 5 --data-dir " + data.string() + CONTENT;
+    const auto huge = folder.Path() / "huge.txt";
+    std::ofstream(huge).close();
+    std::filesystem::resize_file(huge, 64 * 1024 * 1024);
+    const struct {
+        std::string input;
+        const char* reason;
+    } cases[] = {
+        {folder.Path().string(), "it is a folder"},
+        {"/dev/zero", "not a regular file"},
+        {huge.string(), "larger than the 16 MB"},
+    };
+    for (const auto& test : cases) {
+        const RunResult result = RunGame(run + " --input " + test.input);
+        EXPECT_EQ(result.exitCode, 2) << result.output;
+        EXPECT_EQ(result.output, "cardboard-rover: --input: cannot read " + test.input + ": " +
+                                     result.output.substr(result.output.find(": ", 40) + 2))
+            << "one line";
+        EXPECT_EQ(std::count(result.output.begin(), result.output.end(), '\n'), 1) << result.output;
+        EXPECT_NE(result.output.find(test.reason), std::string::npos) << result.output;
+    }
+
+    std::filesystem::create_directories(data);
+    std::filesystem::rename(huge, data / "preferences.json");
+    const RunResult start = RunGame(run);
+    EXPECT_EQ(start.exitCode, 0) << start.output;
+    EXPECT_NE(start.output.find("preferences.json\": it is larger than the 1 MB"), std::string::npos) << start.output;
+    EXPECT_EQ(std::filesystem::file_size(data / "preferences.json.unreadable-1"), 64u * 1024 * 1024) << "kept aside";
 }
 
 TEST(GameRun, MissingContentIsNamedAndExitsWithTwo) {

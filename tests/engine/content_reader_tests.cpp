@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <algorithm>
 #include <array>
 #include <fstream>
 #include <functional>
@@ -8,6 +10,7 @@
 
 #include "engine/content/content_reader.h"
 #include "engine/core/context.h"
+#include "engine/core/safe_text.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -184,6 +187,42 @@ TEST_F(ContentReaderTest, UnreadableFilesGiveOneLineAndAnEmptyRoot) {
                                                          ": cannot be opened"});
     ContentFile directory = ContentFile::Load(folder.Path());
     EXPECT_EQ(directory.Errors().size(), 1u);
+    // A file far larger than any content is refused before it is read, and a FIFO does not hang the read.
+    const auto huge = folder.Path() / "huge.json";
+    std::ofstream(huge).close();
+    std::filesystem::resize_file(huge, ContentFile::MAX_SIZE + 1);
+    EXPECT_EQ(ContentFile::Load(huge).Errors(),
+              std::vector<std::string>{huge.generic_string() +
+                                       ": cannot be read: it is larger than the 16 MB such a file may hold"});
+    const auto fifo = folder.Path() / "fifo.json";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    EXPECT_EQ(ContentFile::Load(fifo).Errors(),
+              std::vector<std::string>{fifo.generic_string() +
+                                       ": cannot be read: it is not a regular file (a FIFO, socket or device)"});
+}
+
+TEST_F(ContentReaderTest, TheFilesOwnTextIsQuotedEscapedAndCut) {
+    const std::string longKey(1 << 20, 'k');
+    ContentFile file = ContentFile::Parse(
+        "t.json", "{\"count\": 3, \"\\u001b[31mred\": 1, \"" + longKey + "\": 2, \"kind\": \"tab\\there\"}");
+    file.Root().Int("count");
+    file.Root().Field("kind").AsChoice(std::vector<std::string_view>{"one", "two"});
+    file.ReportUnknownFields();
+    const std::vector<std::string>& errors = file.Errors();
+    ASSERT_EQ(errors.size(), 3u);
+    const auto has = [&](const std::string& text) {
+        return std::any_of(errors.begin(), errors.end(),
+                           [&](const std::string& line) { return line.find(text) != std::string::npos; });
+    };
+    EXPECT_TRUE(has("t.json: \\x1b[31mred: unknown field"));
+    EXPECT_TRUE(has("t.json: " + std::string(engine::MOST_WORD_BYTES, 'k') + "...: unknown field"));
+    EXPECT_TRUE(has("the text \"tab\\there\""));
+    for (const std::string& line : errors) {
+        EXPECT_LT(line.size(), 2 * engine::MOST_WORD_BYTES + 200) << "a long word is cut";
+        EXPECT_TRUE(std::none_of(line.begin(), line.end(), [](char c) {
+            return static_cast<unsigned char>(c) < 0x20 || c == 0x7f;
+        })) << line.substr(0, 200);
+    }
 }
 
 // The checks that walk a document recurse: a deep enough one used to overflow the stack.

@@ -1,10 +1,12 @@
 // The input-script parser: what each kind of line becomes, and the one message a malformed line gets.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "engine/core/safe_text.h"
 #include "engine/input/input_script.h"
 #include "engine/input/key_names.h"
 
@@ -101,6 +103,29 @@ TEST(InputScript, AMalformedLineIsNamedByFileLineAndProblem) {
         ASSERT_EQ(script.errors.size(), 1u) << bad.line;
         EXPECT_EQ(script.errors[0].rfind("scripts/run.txt:2: ", 0), 0u) << script.errors[0];
         EXPECT_NE(script.errors[0].find(bad.problem), std::string::npos) << script.errors[0];
+    }
+}
+
+TEST(InputScript, TheScriptsOwnWordsAreQuotedEscapedAndCut) {
+    const std::string huge(1 << 20, 'w');
+    const struct {
+        std::string line;
+        std::string problem;
+    } cases[] = {
+        {"1 \x1b[2Jjump 1 2", "unknown action '\\x1b[2Jjump'"},
+        {"1 key \x07\x7f", "no key is named '\\x07\\x7f'"},
+        {"1 tap 1\x01 2", "'1\\x01' is not an x coordinate"},
+        {"1 " + huge, "unknown action '" + std::string(engine::MOST_WORD_BYTES - 1, 'w') + "..."},
+    };
+    for (const auto& bad : cases) {
+        const engine::InputScript script = ParseInputScript(bad.line, "s.txt");
+        ASSERT_EQ(script.errors.size(), 1u);
+        const std::string& line = script.errors[0];
+        EXPECT_NE(line.find(bad.problem), std::string::npos) << line.substr(0, 300);
+        EXPECT_LT(line.size(), 2 * engine::MOST_WORD_BYTES + 200) << "a long word is cut";
+        EXPECT_TRUE(std::none_of(line.begin(), line.end(), [](char c) {
+            return static_cast<unsigned char>(c) < 0x20 || c == 0x7f;
+        })) << "no control byte is echoed";
     }
 }
 

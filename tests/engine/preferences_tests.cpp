@@ -59,10 +59,10 @@ TEST(Preferences, ACorruptFileIsKeptAsideWithOneWarningAndTheStoreStartsEmpty) {
         context.preferences.Open(folder.Path());
         EXPECT_TRUE(context.preferences.Entries().empty());
         EXPECT_EQ(capture.Count(LogLevel::Warning, file.string()), 1) << text;
-        EXPECT_EQ(ReadFile(file.string() + ".corrupt"), text);
+        EXPECT_EQ(ReadFile(file.string() + ".corrupt-1"), text);
         context.preferences.SetInt("coins", 1);
         context.preferences.Flush();
-        EXPECT_EQ(ReadFile(file.string() + ".corrupt"), text) << "the kept copy is never overwritten by a save";
+        EXPECT_EQ(ReadFile(file.string() + ".corrupt-1"), text) << "the kept copy is never overwritten by a save";
     }
 }
 
@@ -78,7 +78,7 @@ TEST(Preferences, AMalformedEntryIsDroppedAloneAndTheOriginalIsKept) {
     EXPECT_EQ(context.preferences.GetInt("good"), 3);
     EXPECT_FALSE(context.preferences.HasKey("bad"));
     EXPECT_EQ(capture.Count(LogLevel::Warning, "entries.bad"), 1);
-    EXPECT_EQ(ReadFile(file.string() + ".corrupt"), text);
+    EXPECT_EQ(ReadFile(file.string() + ".corrupt-1"), text);
 }
 
 // A float past the float range used to be read as an infinity, which the file cannot hold (the fuzzer's

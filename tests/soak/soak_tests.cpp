@@ -89,7 +89,7 @@ testing::AssertionResult PlayLevel(Player& player, const game::Solution& solutio
     if (!player.Tap(PLAY) || !game::LevelController::Rover()->IsRunning()) {
         return testing::AssertionFailure() << "level " << number << "'s Play did not launch the rover";
     }
-    const game::SimulationOutcome run = game::PlayRun(solution, player.game, number);
+    const game::SimulationOutcome run = game::PlayRun(solution, player.game);
     if (run.result != game::SimulationOutcome::Result::Finished) {
         return testing::AssertionFailure() << "level " << number << ": " << game::ResultName(run.result);
     }

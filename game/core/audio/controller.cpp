@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <functional>
 #include <optional>
+#include <utility>
 
+#include "engine/audio/audio_device.h"
+#include "engine/audio/background_clip.h"
 #include "engine/core/context.h"
 #include "game/core/audio/controller_cases.h"
 #include "game/core/prefs/settings.h"
@@ -24,6 +27,10 @@ struct ControllerState {
     std::vector<engine::AudioClipPtr> musicAudioClips;
     game::Sounds sounds;
     game::Music music;
+    /// The game music being synthesised for an output that is heard; gone once it is made.
+    std::optional<engine::BackgroundClip> musicInTheMaking;
+    /// PlayRandomMusic chose the music before it was made: it starts when it is.
+    bool musicWanted = false;
     game::Vibrations vibrations;
     engine::Event<float> onVolumeChanged;
     engine::Event<bool> onVibrationChanged;
@@ -84,8 +91,14 @@ void AudioController::Init(std::shared_ptr<AudioSettings> settings, engine::Obje
     }
     targetGameObject = targetObject;
     s.instance = shared_from_this();
-    s.musicAudioClips = {settings->Music().gameMusic};
     s.music = settings->Music();
+    // Nothing is made for an output nobody hears; a device hears it as soon as the worker is done.
+    if (!s.music.gameMusic && engine::GetAudio().GetOutput() != engine::AudioDevice::Output::Null &&
+        !settings->musicScores.gameMusic.bars.empty()) {
+        s.musicInTheMaking.emplace(
+            [score = settings->musicScores.gameMusic] { return engine::RenderMusic("gameMusic", score); });
+    }
+    s.musicAudioClips = {s.music.gameMusic};
     s.sounds = settings->Sounds();
     s.vibrations = settings->Vibrations();
 
@@ -160,10 +173,27 @@ void AudioController::PlayMusic(const engine::AudioClipPtr& clip, float volumePe
 }
 
 void AudioController::PlayRandomMusic() {
-    const std::vector<engine::AudioClipPtr>& clips = state->musicAudioClips;
+    ControllerState& s = state;
+    const std::vector<engine::AudioClipPtr>& clips = s.musicAudioClips;
     if (clips.empty()) return;
+    // Drawn whether or not the music is made yet, so the random sequence is the same with and without sound.
     const int index = engine::Context::Current().random.Range(0, static_cast<int>(clips.size()));
-    PlayMusic(clips[static_cast<std::size_t>(index)], 1.0f);
+    if (const engine::AudioClipPtr& clip = clips[static_cast<std::size_t>(index)]) {
+        PlayMusic(clip, 1.0f);
+    } else {
+        s.musicWanted = s.musicInTheMaking.has_value();
+    }
+}
+
+void AudioController::TakeMadeMusic() {
+    ControllerState& s = state;
+    if (!s.musicInTheMaking) return;
+    engine::AudioClipPtr clip = s.musicInTheMaking->Ready();
+    if (!clip) return;
+    s.musicInTheMaking.reset();
+    s.music.gameMusic = clip;
+    s.musicAudioClips = {clip};
+    if (std::exchange(s.musicWanted, false)) PlayMusic(clip, 1.0f);
 }
 
 std::shared_ptr<AudioCase> AudioController::PlaySmartSound(const engine::AudioClipPtr& clip,
@@ -294,6 +324,7 @@ void AudioController::ReleaseStreams() {
 }
 
 void AudioController::ReleaseMusic() {
+    state->musicWanted = false;
     if (AudioController* controller = Instance()) Release(controller->activeMusic);
 }
 

@@ -8,6 +8,10 @@
 /// read from the preferences (PrefsSettings keys Volume and Vibration) at Init and written back on every
 /// change; afterwards the static fields are the live values. Main thread only.
 ///
+/// The music is made only for an output that is heard (a device, or the buffer tests mix), from its score
+/// on a worker thread started at Init, so the first frames never wait for it; without one the Music
+/// record's clips stay empty and the music never plays.
+///
 /// Sources are reused: a sound takes the first pooled source that is not playing, and only when all are
 /// busy is a new one made, which then stays in the pool (the pool grows with the most sounds ever heard
 /// at once and never shrinks). Playing a sound allocates nothing once the pool and lists have grown.
@@ -51,7 +55,8 @@ public:
     /// Plays a looping clip at the stored volume × `volumePercentage`.
     static void PlayMusic(const engine::AudioClipPtr& clip, float volumePercentage = 1.0f);
     /// PlayMusic of one of MusicAudioClips, chosen uniformly with the context's random generator; nothing
-    /// when there are none.
+    /// when there are none. A clip still being made starts once it is (TakeMadeMusic); one that is never
+    /// made (no output is heard) never plays.
     static void PlayRandomMusic();
     /// Like PlaySound / PlayMusic (the music form also sets the pitch), returning a handle on the source.
     static std::shared_ptr<AudioCase> PlaySmartSound(const engine::AudioClipPtr& clip,
@@ -74,8 +79,11 @@ public:
     static const game::Sounds& Sounds();
     static const game::Music& Music();
     static const game::Vibrations& Vibrations();
-    /// The clips of the Music record's fields, in field order.
+    /// The clips of the Music record's fields, in field order; nullptr for one not made (yet).
     static const std::vector<engine::AudioClipPtr>& MusicAudioClips();
+    /// Takes the music in once its worker has made it, and starts it when PlayRandomMusic asked for it
+    /// meanwhile. Called every frame by the controller's AudioCaseWatcher; allocates nothing until then.
+    static void TakeMadeMusic();
 
     /// Stops an active source at once (`fadeTime` 0) or after fading its volume to 0 over `fadeTime`
     /// seconds of real time; then clears its clip and forgets it. A source that is not active is left alone.

@@ -23,6 +23,7 @@ bool AudioCase::IsPlaying() const {
 void AudioCaseWatcher::OnUpdate() {
     AudioController* controller = AudioController::Instance();
     if (!controller) return;
+    AudioController::TakeMadeMusic();
     // Ended cases are taken out first: their callbacks may start new sounds, which adds to the list.
     std::erase_if(controller->watchedCases_, [this](const std::shared_ptr<AudioCase>& watched) {
         if (watched->IsPlaying()) return false;

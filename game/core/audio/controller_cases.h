@@ -51,8 +51,9 @@ public:
     bool autoRelease;
 };
 
-/// Lives on the controller's target object and looks, every frame, for watched cases whose sound has
-/// ended: it calls their onAudioEnded and releases auto-release custom sources. Allocates nothing once warm.
+/// Lives on the controller's target object and, every frame, takes the music in once it is made and looks
+/// for watched cases whose sound has ended: it calls their onAudioEnded and releases auto-release custom
+/// sources. Allocates nothing once warm.
 class AudioCaseWatcher : public engine::Behaviour {
 public:
     AudioCaseWatcher() : Behaviour(engine::TickUpdate) {}

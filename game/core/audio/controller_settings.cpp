@@ -6,7 +6,6 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/audio/music_synth.h"
 #include "engine/audio/synth.h"
 
 namespace game {
@@ -131,11 +130,13 @@ engine::MusicScore ReadMusic(const ContentNode& node) {
 struct SoundField {
     std::string_view name;
     engine::AudioClipPtr Sounds::*clip;
+    bool optional = false;
 };
 constexpr SoundField SOUND_FIELDS[] = {
     {"assembleSound", &Sounds::assembleSound}, {"loseSound", &Sounds::loseSound},
     {"coinSound", &Sounds::coinSound},         {"buttonSound", &Sounds::buttonSound},
-    {"winSound", &Sounds::winSound},           {"powerupSound", &Sounds::powerupSound}};
+    {"winSound", &Sounds::winSound},           {"powerupSound", &Sounds::powerupSound},
+    {"rocketSound", &Sounds::rocketSound, true}};
 
 }  // namespace
 
@@ -143,8 +144,11 @@ std::shared_ptr<AudioSettings> ReadAudioSettings(engine::ContentFile& file) {
     const ContentNode root = file.Root();
     const ContentNode sounds = root.Field("sounds");
     std::vector<SoundRecipe> soundRecipes;
-    for (const SoundField& field : SOUND_FIELDS) soundRecipes.push_back(ReadSound(sounds.Field(field.name)));
-    const engine::MusicScore score = ReadMusic(root.Field("music").Field("gameMusic"));
+    for (const SoundField& field : SOUND_FIELDS) {
+        const ContentNode node = field.optional ? sounds.OptionalField(field.name) : sounds.Field(field.name);
+        soundRecipes.push_back(node.Exists() ? ReadSound(node) : SoundRecipe{});
+    }
+    engine::MusicScore score = ReadMusic(root.Field("music").Field("gameMusic"));
     const ContentNode vibrations = root.Field("vibrations");
     auto settings = std::make_shared<AudioSettings>();
     settings->vibrations.shortVibration = vibrations.Int("shortVibration", MILLISECONDS);
@@ -153,10 +157,11 @@ std::shared_ptr<AudioSettings> ReadAudioSettings(engine::ContentFile& file) {
     if (file.HasErrors()) return nullptr;
 
     for (std::size_t i = 0; i < std::size(SOUND_FIELDS); ++i) {
+        if (soundRecipes[i].tones.empty()) continue;  // an optional sound left out
         settings->sounds.*SOUND_FIELDS[i].clip =
             engine::RenderTones(std::string(SOUND_FIELDS[i].name), soundRecipes[i].tones, soundRecipes[i].peak);
     }
-    settings->music.gameMusic = engine::RenderMusic("gameMusic", score);
+    settings->musicScores.gameMusic = std::move(score);
     return settings;
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 /// The audio settings content asset: the game's sound effects, its music and its vibration lengths, read
-/// from content/audio.json. Every clip is synthesised from its description there when the file is read.
+/// from content/audio.json. The sound effects are synthesised when the file is read; the music, a tenth of a
+/// second's work, only for an output that is heard, on a worker thread (AudioController).
 
 #include <memory>
 
 #include "engine/audio/audio_clip.h"
+#include "engine/audio/music_synth.h"
 #include "engine/content/content_reader.h"
 
 namespace game {
@@ -23,11 +25,18 @@ struct Sounds {
     engine::AudioClipPtr winSound;
     /// A part's control button pressed.
     engine::AudioClipPtr powerupSound;
+    /// The rocket's roar, as long as its burn; without one the rocket burns silently.
+    engine::AudioClipPtr rocketSound;
 };
 
 struct Music {
     /// Loops for the whole run.
     engine::AudioClipPtr gameMusic;
+};
+
+/// What the Music record's clips are made from.
+struct MusicScores {
+    engine::MusicScore gameMusic;
 };
 
 /// Vibration lengths in milliseconds.
@@ -42,7 +51,9 @@ class AudioSettings {
 public:
     static constexpr const char* FILE_NAME = "audio.json";
 
+    /// Empty as read: the controller has it made from `musicScores`.
     game::Music music;
+    game::MusicScores musicScores;
     game::Sounds sounds;
     game::Vibrations vibrations;
 
@@ -51,7 +62,8 @@ public:
     const game::Vibrations& Vibrations() const { return vibrations; }
 };
 
-/// The asset described by `file` (content/audio.json), its clips synthesised, or nullptr when the file has
+/// The asset described by `file` (content/audio.json), its sound effects synthesised and its music's score
+/// read (the music itself is not made here), or nullptr when the file has
 /// errors (they are in file.Errors(), one line each naming the file, the JSON path and the problem). Nothing
 /// is synthesised from a file with errors. The format is described in docs/content-format.md.
 std::shared_ptr<AudioSettings> ReadAudioSettings(engine::ContentFile& file);

@@ -8,6 +8,7 @@
 #include "engine/core/context.h"
 #include "engine/core/log.h"
 #include "game/core/pool/manager.h"
+#include "game/core/tween/tween.h"
 
 namespace game {
 
@@ -27,9 +28,12 @@ bool IsBusy(const engine::Object& copy, bool useActiveOnHierarchy) {
     return useActiveOnHierarchy ? copy.ActiveInHierarchy() : copy.ActiveSelf();
 }
 
-// The order matters: a new parent first (keeping the local placement), so that the world values set after
-// it land where asked; the switch last, so that enable call-ins see the copy already in place.
+// The order matters: the animations and delayed steps of the copy's last life end first (a coin's pop
+// would otherwise switch the new coin off); then a new parent (keeping the local placement), so that the
+// world values set after it land where asked; the switch last, so that enable call-ins see the copy
+// already in place.
 void SetUp(engine::Object& copy, const PooledObjectSettings& settings) {
+    Tween::KillTweensOf(copy);
     engine::Transform& transform = copy.GetTransform();
     if (settings.ApplyParrent()) transform.SetParent(settings.Parrent(), false);
     if (settings.ApplyPosition()) transform.SetPosition(settings.Position());

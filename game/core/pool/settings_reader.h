@@ -18,9 +18,14 @@
 
 namespace game {
 
+/// Whether template names are checked against the context's templates: not when the content the templates
+/// are made from did not load, whose own lines say why (every name would be reported unknown).
+enum class TemplateCheck { Registered, Skipped };
+
 /// One pool description from a content object.
-PoolSettings ReadPoolSettings(const engine::ContentNode& node);
+PoolSettings ReadPoolSettings(const engine::ContentNode& node, TemplateCheck check = TemplateCheck::Registered);
 /// Every description of a content array; a name used twice is reported (the pool manager needs them unique).
-std::vector<PoolSettings> ReadPoolSettingsList(const engine::ContentNode& array);
+std::vector<PoolSettings> ReadPoolSettingsList(const engine::ContentNode& array,
+                                               TemplateCheck check = TemplateCheck::Registered);
 
 }  // namespace game

@@ -89,6 +89,18 @@ bool Apply(PrefsSettings::GenericSetting<T>& setting, bool stored, std::optional
     return !stored || value.has_value();
 }
 
+/// A number setting whose value lies outside `range` goes back to its default; the value it had, as text,
+/// when it did.
+template <typename T>
+std::optional<std::string> PullIntoRange(PrefsSettings::GenericSetting<T>& setting,
+                                         const PrefsSettings::ValueRange& range) {
+    const auto value = static_cast<double>(setting.value);
+    if (value >= range.min && value <= range.max) return std::nullopt;  // NaN fails both
+    std::optional<std::string> shown = DecimalText(setting.value);
+    setting.value = setting.defaultValue;
+    return shown;
+}
+
 }  // namespace
 
 IncorrectSettingsType::IncorrectSettingsType()
@@ -149,6 +161,16 @@ void PrefsSettings::LoadKey(const SettingInfo& info) {
         engine::GetLog().Warning("[PrefsSettings]: Stored entry \"" + entry + "\" is not a " +
                                  std::string(FieldTypeName(info.fieldType)) + " value; " +
                                  std::string(KeyName(info.key)) + " starts from its default");
+        return;
+    }
+    const ValueRange& range = AllowedRange(info.key);
+    std::optional<std::string> outside;
+    if (info.fieldType == FieldType::Int) outside = PullIntoRange(settings.intSettings.at(index), range);
+    if (info.fieldType == FieldType::Float) outside = PullIntoRange(settings.floatSettings.at(index), range);
+    if (stored && outside) {
+        engine::GetLog().Warning("[PrefsSettings]: Stored entry \"" + entry + "\" is " + *outside +
+                                 ", outside " + DecimalText(range.min) + " to " + DecimalText(range.max) +
+                                 "; " + std::string(KeyName(info.key)) + " starts from its default");
     }
 }
 

@@ -9,7 +9,8 @@
 /// A getter or setter of the wrong type for its key throws IncorrectSettingsType and changes nothing: the
 /// content reader checks each key's type against the one the game reads it as, so only a code fault can get
 /// there. A stored entry of the wrong form for its key (text "maybe" for a Bool, an int entry where a float
-/// is expected, a malformed number) is not trusted: that key starts from its default, with one warning.
+/// is expected, a malformed number) or outside the key's range (negative coins, level 0) is not trusted:
+/// that key starts from its default, with one warning.
 
 #include <array>
 #include <chrono>
@@ -54,6 +55,21 @@ public:
                                                                           "CurrentLevelNumber"};
     static constexpr std::array<std::string_view, FIELD_TYPE_COUNT> FIELD_TYPE_NAMES = {
         "Bool", "Float", "Int", "Long", "String", "DateTime", "Double"};
+
+    /// The values the game can play with for a key, both ends included: the content's default must lie
+    /// within them, and a stored value outside them starts the key from its default with one warning.
+    /// Bool keys have none.
+    struct ValueRange {
+        double min;
+        double max;
+    };
+    static constexpr std::array<ValueRange, KEY_COUNT> VALUE_RANGES = {{
+        {0.0, 0.0},
+        {0.0, 1.0},
+        {0.0, 2147483647.0},
+        {1.0, 2147483647.0},
+    }};
+    static const ValueRange& AllowedRange(Key key) { return VALUE_RANGES.at(static_cast<std::size_t>(key)); }
 
     /// A date and time to whole seconds (UTC).
     using DateTime = std::chrono::sys_seconds;
@@ -101,7 +117,7 @@ public:
     /// Publishes this asset (which must be held by a shared_ptr) as `prefsSettings`, then runs Load().
     void Init();
     /// Fills every current value from the preferences store, or from its default when the store has no
-    /// entry or an entry of the wrong form (one warning naming the key). Writes nothing.
+    /// entry or an entry of the wrong form or range (one warning naming the key). Writes nothing.
     void Load();
     /// Writes every current value to the preferences store through the typed setters.
     void Save();

@@ -1,7 +1,6 @@
 #include "game/core/prefs/settings_content.h"
 
 #include <array>
-#include <limits>
 #include <optional>
 #include <string>
 
@@ -13,24 +12,22 @@ using Key = PrefsSettings::Key;
 using FieldType = PrefsSettings::FieldType;
 
 /// How the game reads each key (the audio controller: Volume and Vibration; the game controller: Coins and
-/// CurrentLevelNumber), with the defaults that make sense for it.
+/// CurrentLevelNumber); the values it accepts are PrefsSettings::AllowedRange.
 struct Requirement {
     Key key;
     FieldType type;
-    double min;
-    double max;
 };
-constexpr std::int64_t INT_MAXIMUM = std::numeric_limits<std::int32_t>::max();
 constexpr std::array<Requirement, PrefsSettings::KEY_COUNT> REQUIREMENTS = {{
-    {Key::Vibration, FieldType::Bool, 0, 0},
-    {Key::Volume, FieldType::Float, 0.0, 1.0},
-    {Key::Coins, FieldType::Int, 0, INT_MAXIMUM},
-    {Key::CurrentLevelNumber, FieldType::Int, 1, INT_MAXIMUM},
+    {Key::Vibration, FieldType::Bool},
+    {Key::Volume, FieldType::Float},
+    {Key::Coins, FieldType::Int},
+    {Key::CurrentLevelNumber, FieldType::Int},
 }};
 
 /// Adds the entry's setting to the typed array of its type and returns its index there.
 int AddSetting(PrefsSettings::SettingsContainer& settings, const Requirement& need,
                const engine::ContentNode& entry) {
+    const PrefsSettings::ValueRange& range = PrefsSettings::AllowedRange(need.key);
     switch (need.type) {
         case FieldType::Bool: {
             const bool value = entry.Bool("default");
@@ -38,13 +35,13 @@ int AddSetting(PrefsSettings::SettingsContainer& settings, const Requirement& ne
             return static_cast<int>(settings.boolSettings.size()) - 1;
         }
         case FieldType::Float: {
-            const float value = entry.Float("default", {.min = need.min, .max = need.max});
+            const float value = entry.Float("default", {.min = range.min, .max = range.max});
             settings.floatSettings.push_back({value, value});
             return static_cast<int>(settings.floatSettings.size()) - 1;
         }
         default: {  // the game reads no other type
-            const int value = entry.Int("default", {.min = static_cast<std::int64_t>(need.min),
-                                                    .max = static_cast<std::int64_t>(need.max)});
+            const int value = entry.Int("default", {.min = static_cast<std::int64_t>(range.min),
+                                                    .max = static_cast<std::int64_t>(range.max)});
             settings.intSettings.push_back({value, value});
             return static_cast<int>(settings.intSettings.size()) - 1;
         }

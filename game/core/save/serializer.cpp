@@ -2,12 +2,10 @@
 
 #include <array>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 
 #include "engine/core/context.h"
 #include "game/core/save/serializer_cipher.h"
-#include "game/core/save/serializer_files.h"
 
 namespace game {
 
@@ -23,31 +21,41 @@ const engine::ContextStatic<std::string> persistentDataPath;
 
 namespace serializer_detail {
 
-std::optional<std::vector<std::uint8_t>> ReadExisting(const std::string& path) {
-    return serializer_files::ReadWhole(path);
+std::optional<std::string> ReadSaved(const std::string& path, bool logIfMissing, engine::LogLevel level) {
+    engine::FileRead read = engine::GetDataFiles().Load(path, MAX_SAVED_FILE_SIZE);
+    if (read.status == engine::FileRead::Status::Read) return std::move(read.bytes);
+    if (read.status == engine::FileRead::Status::Missing && logIfMissing) {
+        engine::GetLog().Write(level, "File at path : \"" + path + "\" does not exist.");
+    }
+    return std::nullopt;
 }
 
-void ReportMissing(const std::string& path, engine::LogLevel level) {
-    engine::GetLog().Write(level, "File at path : \"" + path + "\" does not exist.");
+std::optional<std::string> ReadResource(const std::string& path, std::string_view name, SerializeType type,
+                                        bool logIfMissing) {
+    engine::FileRead read = engine::ReadFileLimited(path, MAX_RESOURCE_SIZE);
+    if (read.status == engine::FileRead::Status::Read) return std::move(read.bytes);
+    if (read.status == engine::FileRead::Status::Unreadable) {
+        engine::GetLog().Error("Cannot read \"" + path + "\": " + read.problem);
+    } else if (logIfMissing) {
+        const char* tail =
+            type == SerializeType::Xml
+                ? "\" does not exist at Resources folder. Maybe file located at subsidiary folder or "
+                  "there is extention in the end of file name."
+                : "\" does not exist at Resources folder. Maybe file located at subsidiary folder.";
+        engine::GetLog().Error("File : \"" + std::string(name) + tail);
+    }
+    return std::nullopt;
 }
 
-void ReportMissingResource(std::string_view name, SerializeType type) {
-    const char* tail =
-        type == SerializeType::Xml
-            ? "\" does not exist at Resources folder. Maybe file located at subsidiary folder or "
-              "there is extention in the end of file name."
-            : "\" does not exist at Resources folder. Maybe file located at subsidiary folder.";
-    engine::GetLog().Error("File : \"" + std::string(name) + tail);
-}
-
-void ReportUnreadable(const std::string& path, const std::string& problem, bool keepCopy) {
+void ReportCorrupt(const std::string& path, const std::string& problem, bool saved) {
     std::string line = "Cannot read \"" + path + "\": " + problem;
-    if (keepCopy) line += "; " + serializer_files::KeepCorruptCopy(path);
+    if (saved) line += "; " + engine::GetDataFiles().KeepCorrupt(path);
     engine::GetLog().Error(line);
 }
 
 void Write(const std::string& path, std::span<const std::uint8_t> bytes) {
-    serializer_files::ReplaceAtomically(path, bytes);
+    const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    if (!engine::GetDataFiles().Write(path, text)) throw SerializationError(engine::GetDataFiles().LastError());
 }
 
 SerializeType Checked(SerializeType type) {
@@ -103,8 +111,10 @@ const std::string& Serializer::PersistentDataPath() {
     std::string& path = persistentDataPath.Get();
     if (path.empty()) {
         const std::filesystem::path& folder = engine::GetPaths().dataFolder;
-        // An unset folder must not become "/" (the file system's root).
-        path = (folder.empty() ? engine::Paths::DefaultDataFolder() : folder).string() + "/";
+        // An unset folder must not become "/" (the file system's root). The game always sets one; only code
+        // run without it (a tool, a test) falls back to the player's folder, or a "data" folder here.
+        std::filesystem::path chosen = folder.empty() ? engine::Paths::DefaultDataFolder() : folder;
+        path = (chosen.empty() ? std::filesystem::path("data") : chosen).string() + "/";
     }
     return path;
 }
@@ -127,11 +137,12 @@ bool Serializer::FileExistsAtResources(std::string_view name) {
 }
 
 std::string Serializer::LoadTextFileAtPath(const std::string& path) {
-    try {
-        if (auto bytes = serializer_files::ReadWhole(path)) return {bytes->begin(), bytes->end()};
+    engine::FileRead read = engine::ReadFileLimited(path, MAX_RESOURCE_SIZE);
+    if (read.status == engine::FileRead::Status::Read) return std::move(read.bytes);
+    if (read.status == engine::FileRead::Status::Missing) {
         engine::GetLog().Error("File at path : \"" + path + "\" does not exist.");
-    } catch (const SerializationError& error) {
-        engine::GetLog().Error(error.what());
+    } else {
+        engine::GetLog().Error("Cannot read \"" + path + "\": " + read.problem);
     }
     return {};
 }

@@ -5,11 +5,13 @@
 /// A record type T declares its layout once (serializer_layout.h) and must be default-constructible:
 /// every read that finds no file, or a file it cannot read, gives a fresh T.
 ///
-/// Files are safe to lose power over: a write replaces the old file atomically (temporary file, flush,
-/// rename), and a file found unreadable is copied to "<file>.corrupt" before anything can overwrite it;
-/// the error line names the file and the problem. Writes throw SerializationError when the disk refuses
-/// them (no space, no permission); the old file is then whole, and the caller decides what to tell.
+/// Files go through the data files (engine/core/data_files.h): a write replaces the old file atomically and
+/// never through a link, and one the disk refuses is kept and written again until it works; a file found
+/// corrupt is moved aside to "<file>.corrupt-N", one that cannot be read at all to "<file>.unreadable-N",
+/// before anything can overwrite it; the line names the file and the problem. Writes still throw
+/// SerializationError when the disk refuses them (no space, no permission), so the caller knows.
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -26,11 +28,22 @@ namespace game {
 
 enum class SerializeType : std::int32_t { Binary = 0, Xml = 1 };
 
+/// A saved record holds a few hundred bytes; a packed data asset a few megabytes at most.
+constexpr std::size_t MAX_SAVED_FILE_SIZE = 1024 * 1024;
+constexpr std::size_t MAX_RESOURCE_SIZE = 16 * 1024 * 1024;
+
 namespace serializer_detail {
-std::optional<std::vector<std::uint8_t>> ReadExisting(const std::string& path);
-void ReportMissing(const std::string& path, engine::LogLevel level);
-void ReportMissingResource(std::string_view name, SerializeType type);
-void ReportUnreadable(const std::string& path, const std::string& problem, bool keepCopy);
+/// The saved file's bytes, or nullopt: missing (logged at `level` when asked), or unreadable (logged and
+/// kept aside by the data files).
+std::optional<std::string> ReadSaved(const std::string& path, bool logIfMissing, engine::LogLevel level);
+/// A packed asset's bytes, or nullopt: missing (logged when asked), or unreadable (an error line).
+std::optional<std::string> ReadResource(const std::string& path, std::string_view name, SerializeType type,
+                                        bool logIfMissing);
+/// One error line for a file that does not decode; a saved one is kept aside first.
+void ReportCorrupt(const std::string& path, const std::string& problem, bool saved);
+inline std::span<const std::uint8_t> Bytes(const std::string& text) {
+    return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
+}
 void Write(const std::string& path, std::span<const std::uint8_t> bytes);
 /// Logs "Serialization type is not found." for values other than Binary and Xml, which then mean Binary.
 SerializeType Checked(SerializeType type);
@@ -173,26 +186,25 @@ private:
     template <LaidOutRecord T>
     static T ReadFile(const std::string& path, bool logIfMissing, engine::LogLevel missingLevel,
                       T (*decode)(std::span<const std::uint8_t>)) {
-        try {
-            const std::optional<std::vector<std::uint8_t>> bytes = serializer_detail::ReadExisting(path);
-            if (bytes) return decode(*bytes);
-            if (logIfMissing) serializer_detail::ReportMissing(path, missingLevel);
-        } catch (const SerializationError& error) {
-            serializer_detail::ReportUnreadable(path, error.what(), true);
-        }
-        return T{};
+        const std::optional<std::string> bytes = serializer_detail::ReadSaved(path, logIfMissing, missingLevel);
+        return bytes ? Decode(*bytes, path, true, decode) : T{};
     }
 
     template <LaidOutRecord T>
     static T ReadResource(std::string_view name, SerializeType type, bool logIfMissing,
                           T (*decode)(std::span<const std::uint8_t>)) {
         const std::string path = serializer_detail::ResourcePath(name);
+        const std::optional<std::string> bytes = serializer_detail::ReadResource(path, name, type, logIfMissing);
+        return bytes ? Decode(*bytes, path, false, decode) : T{};  // content is never rewritten
+    }
+
+    template <LaidOutRecord T>
+    static T Decode(const std::string& bytes, const std::string& path, bool saved,
+                    T (*decode)(std::span<const std::uint8_t>)) {
         try {
-            const std::optional<std::vector<std::uint8_t>> bytes = serializer_detail::ReadExisting(path);
-            if (bytes) return decode(*bytes);
-            if (logIfMissing) serializer_detail::ReportMissingResource(name, type);
+            return decode(serializer_detail::Bytes(bytes));
         } catch (const SerializationError& error) {
-            serializer_detail::ReportUnreadable(path, error.what(), false);  // content is never rewritten
+            serializer_detail::ReportCorrupt(path, error.what(), saved);
         }
         return T{};
     }

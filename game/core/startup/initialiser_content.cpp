@@ -1,5 +1,6 @@
 #include "game/core/startup/initialiser_content.h"
 
+#include <algorithm>
 #include <array>
 #include <functional>
 
@@ -23,9 +24,11 @@ using engine::ContentNode;
 /// What module readers share while one file is read.
 struct ReadState {
     const std::filesystem::path& contentFolder;
+    const std::vector<std::string>& brokenScenes;
     /// Problems of the files init.json names.
     std::vector<std::string> namedFileErrors;
     bool tweenListed = false;
+    bool prefsListed = false;
 };
 
 constexpr engine::IntRange TABLE_SIZE{.min = 0, .max = 100000};
@@ -50,6 +53,7 @@ std::shared_ptr<InitModule> ReadTween(const ContentNode& entry, ReadState& state
 
 std::shared_ptr<InitModule> ReadPrefs(const ContentNode& entry, ReadState& state) {
     auto module = std::make_shared<PrefsInitModule>();
+    state.prefsListed = true;
     const std::string fileName = entry.String("prefsSettings");
     if (fileName.empty()) return module;
     engine::ContentFile prefsFile = engine::ContentFile::Load(state.contentFolder / fileName);
@@ -66,7 +70,9 @@ std::shared_ptr<InitModule> ReadSceneLoader(const ContentNode& entry, ReadState&
     if (!module->loadSceneOnStart) return module;
     if (module->firstScene.empty()) {
         entry.Field("firstScene").Error("a scene name is needed when loadSceneOnStart is set");
-    } else if (!engine::Context::Current().scenes.Has(module->firstScene)) {
+    } else if (!engine::Context::Current().scenes.Has(module->firstScene) &&
+               std::find(state.brokenScenes.begin(), state.brokenScenes.end(), module->firstScene) ==
+                   state.brokenScenes.end()) {
         entry.Field("firstScene").Error("no scene named \"" + module->firstScene + "\" exists");
     }
     if (!state.tweenListed) {
@@ -125,6 +131,11 @@ std::shared_ptr<InitModule> ReadOneSignal(const ContentNode& entry, ReadState& /
 }
 
 std::shared_ptr<InitModule> ReadAudioController(const ContentNode& entry, ReadState& state) {
+    if (!state.prefsListed) {
+        entry.Error(
+            "AudioControllerInitModule starts with the stored volume and vibration, so PrefsInitModule must "
+            "come before it");
+    }
     return ReadAudioControllerInitModule(entry, state.contentFolder, state.namedFileErrors);
 }
 
@@ -171,7 +182,7 @@ void RegisterInitModuleKind(const std::string& name, InitModuleReader reader) {
 }
 
 StartupContent ReadStartupContent(engine::ContentFile& file, const std::filesystem::path& contentFolder,
-                                  std::vector<std::string>& errors) {
+                                  std::vector<std::string>& errors, const std::vector<std::string>& brokenScenes) {
     const auto& registered = registeredKinds.Get();
     std::vector<std::string_view> kindNames;
     for (const ModuleKind& kind : MODULE_KINDS) kindNames.push_back(kind.name);
@@ -179,7 +190,7 @@ StartupContent ReadStartupContent(engine::ContentFile& file, const std::filesyst
 
     StartupContent content;
     auto settings = std::make_shared<ProjectInitSettings>();
-    ReadState state{contentFolder, {}};
+    ReadState state{contentFolder, brokenScenes, {}};
     const ContentNode root = file.Root();
     const ContentNode canvas = root.OptionalField("systemCanvas");
     if (canvas.Exists()) {
@@ -217,10 +228,11 @@ engine::Object* BuildStartupObject(const StartupContent& content) {
     return root;
 }
 
-std::vector<std::string> RegisterFirstScene(const std::filesystem::path& contentFolder) {
+std::vector<std::string> RegisterFirstScene(const std::filesystem::path& contentFolder,
+                                            const std::vector<std::string>& brokenScenes) {
     std::vector<std::string> errors;
     engine::ContentFile file = engine::ContentFile::Load(contentFolder / INIT_CONTENT_FILE);
-    StartupContent content = ReadStartupContent(file, contentFolder, errors);
+    StartupContent content = ReadStartupContent(file, contentFolder, errors, brokenScenes);
     if (!errors.empty()) return errors;
     engine::Context::Current().scenes.Register(FIRST_SCENE_NAME, [content] { BuildStartupObject(content); });
     return errors;

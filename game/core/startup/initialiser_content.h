@@ -45,17 +45,20 @@ void RegisterInitModuleKind(const std::string& name, InitModuleReader reader);
 
 /// Reads `file` (init.json); files it names are looked up in `contentFolder`. Every problem of init.json
 /// and of the files it names is appended to `errors` ("<file>: <path>: <problem>"); with any error the
-/// result has no initSettings.
+/// result has no initSettings. `brokenScenes` exist but could not be registered because their own content
+/// is broken: a first scene among them is no fault of init.json.
 StartupContent ReadStartupContent(engine::ContentFile& file, const std::filesystem::path& contentFolder,
-                                  std::vector<std::string>& errors);
+                                  std::vector<std::string>& errors,
+                                  const std::vector<std::string>& brokenScenes = {});
 
 /// Makes the start-up object: "Initialiser" with its overlay canvas "SystemCanvas" as a child, and the
 /// Initialiser behaviour that runs `content`'s modules. Call it from a scene builder.
 engine::Object* BuildStartupObject(const StartupContent& content);
 
 /// Reads `contentFolder`/init.json and registers the first scene (FIRST_SCENE_NAME), which holds the
-/// start-up object. Register the game's scenes first: a first scene to load that is not registered is an
-/// error too. Returns the problems found, one line each; empty means the scene is registered.
-std::vector<std::string> RegisterFirstScene(const std::filesystem::path& contentFolder);
+/// start-up object. Register the game's scenes first: a first scene to load that is not registered (nor
+/// among `brokenScenes`) is an error too. Returns the problems found, one line each; empty means the scene is registered.
+std::vector<std::string> RegisterFirstScene(const std::filesystem::path& contentFolder,
+                                            const std::vector<std::string>& brokenScenes = {});
 
 }  // namespace game

@@ -92,6 +92,11 @@ std::shared_ptr<TweenCase> TweenCase::SetType(TweenType type) {
     return shared_from_this();
 }
 
+std::shared_ptr<TweenCase> TweenCase::SetOwner(engine::Object& owner) {
+    parentObject = &owner;
+    return shared_from_this();
+}
+
 std::shared_ptr<TweenCase> TweenCase::OnComplete(TweenCallback::Handler callback) {
     onCompleteCallback.Add(std::move(callback));
     return shared_from_this();

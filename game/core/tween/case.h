@@ -49,7 +49,8 @@ public:
     bool isKilling = false;
     float state = 0.0f;  ///< progress, 0..1
     EaseFunction easeFunction;
-    engine::Ref<engine::Object> parentObject;  ///< the target's object, for cases that have one
+    /// The target's object, for cases that have one; the owner (SetOwner) of a case that has none.
+    engine::Ref<engine::Object> parentObject;
     TweenCallback onCompleteCallback;
     std::optional<engine::Curve> easingCurve;
 
@@ -86,6 +87,11 @@ public:
     std::shared_ptr<TweenCase> SetUnscaledMode(bool unscaled);
     /// Only meaningful before StartTween.
     std::shared_ptr<TweenCase> SetType(TweenType type);
+    /// Ties a case without a target (a delay, a value handed to a callback) to `owner`, so that
+    /// Tween::KillTweensOf(owner, or an object above it) kills it with the owner's animations: the delayed
+    /// steps of a screen or of a pooled object end when it is left or handed out again. It still runs while
+    /// the owner is switched off or gone.
+    std::shared_ptr<TweenCase> SetOwner(engine::Object& owner);
     /// Adds a completion handler; all of them run, in the order added.
     std::shared_ptr<TweenCase> OnComplete(TweenCallback::Handler callback);
 

@@ -141,4 +141,18 @@ void TweenList::KillAll() {
     }
 }
 
+void TweenList::KillTargeting(const engine::Object& root) {
+    const engine::Transform& rootTransform = root.GetTransform();
+    for (int i = 0; i <= maxActiveLookupID; ++i) {
+        TweenCase* tween = tweens[static_cast<std::size_t>(i)].get();
+        const engine::Object* target = tween ? tween->parentObject.Get() : nullptr;
+        if (!target || tween->isKilling) continue;
+        for (const engine::Transform* at = &target->GetTransform(); at; at = at->Parent()) {
+            if (at != &rootTransform) continue;
+            tween->MarkKilled();
+            break;
+        }
+    }
+}
+
 }  // namespace game

@@ -39,6 +39,8 @@ public:
     void SetPaused(bool paused);
     /// Kills every case held.
     void KillAll();
+    /// Kills every case held whose target's object (or owner) is `root` or lies under it.
+    void KillTargeting(const engine::Object& root);
 
     const std::vector<std::shared_ptr<TweenCase>>& Tweens() const { return tweens; }
     int Count() const { return count; }

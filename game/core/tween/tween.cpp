@@ -153,6 +153,10 @@ void Tween::RemoveAll() {
     for (TweenList& list : tweenState->lists) list.KillAll();
 }
 
+void Tween::KillTweensOf(const engine::Object& root) {
+    for (TweenList& list : tweenState->lists) list.KillTargeting(root);
+}
+
 std::shared_ptr<TweenCaseCollection> Tween::BeginTweenCaseCollection() {
     TweenState& shared = tweenState;
     shared.activeTweenCaseCollection = std::make_shared<TweenCaseCollection>();

@@ -74,6 +74,10 @@ public:
     /// Kills every case held in a list, or in all three (before a scene change).
     static void Remove(TweenType tweenType);
     static void RemoveAll();
+    /// Kills every case, in all three lists, whose target's object (or owner) is `root` or lies under it:
+    /// an object handed out again (a pooled copy), or taken in hand, leaves the animations and delayed
+    /// steps of its last use behind. Allocates nothing.
+    static void KillTweensOf(const engine::Object& root);
 
     /// Until EndTweenCaseCollection, every case that starts is also added to the returned collection.
     static std::shared_ptr<TweenCaseCollection> BeginTweenCaseCollection();

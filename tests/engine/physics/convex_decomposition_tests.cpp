@@ -31,6 +31,13 @@ std::vector<Vec2> Wavy(int samples) {
     return top;
 }
 
+/// A 20 x 1 rectangle whose bottom edge is cut into `count` points on one line.
+std::vector<Vec2> LongBottomRectangle(int count) {
+    std::vector<Vec2> outline = {{0, 1}, {20, 1}};
+    for (int i = count; i >= 0; --i) outline.push_back({20.0f * static_cast<float>(i) / static_cast<float>(count), 0});
+    return outline;
+}
+
 TEST(ConvexDecomposition, PiecesAreConvexSmallAndCoverTheOutline) {
     const std::vector<Vec2> lShape = {{0, 0}, {0, 2}, {1, 2}, {1, 1}, {2, 1}, {2, 0}};  // clockwise
     struct Case {
@@ -41,6 +48,7 @@ TEST(ConvexDecomposition, PiecesAreConvexSmallAndCoverTheOutline) {
         {"clockwise L", lShape, 2},
         {"counter-clockwise L", std::vector<Vec2>(lShape.rbegin(), lShape.rend()), 2},
         {"wavy track strip", TrackOutline(Wavy(60), 0.1f), 70},  // about one piece per segment
+        {"rectangle with a long straight run along its bottom", LongBottomRectangle(2000), 1},
         {"square with repeated and straight-through points",
          {{0, 0}, {0, 0}, {0, 1}, {0, 2}, {2, 2}, {2, 0}},
          1},

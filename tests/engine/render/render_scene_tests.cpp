@@ -38,6 +38,26 @@ TEST_F(RenderSceneTest, FacesTurnedToTheCameraAreDrawnOverTheClearColourTheRight
     ExpectColorNear(AtWorld({-4, 0, 0}), GREEN);
 }
 
+// A scene is loaded under the loader's fade at a frame's end; the renderer makes it ready right then, so its
+// first frame binds nothing new (no texture uploaded and mipmapped, no program built in the middle of it).
+TEST_F(RenderSceneTest, ASceneLoadedAtAFramesEndIsMadeReadyThenAndItsFirstFrameUploadsNothing) {
+    camera->GetObject().SurviveSceneChanges();
+    Frame();
+    auto texture = std::make_shared<Texture>(32, 32, [] { return Image(32, 32, GREEN); });
+    texture->SetFilter(FilterMode::Trilinear);
+    context.scenes.Register("Textured", [&] {
+        auto material = std::make_shared<Material>(shaders::Unlit());
+        material->SetTexture(properties::MAIN_TEX, texture);
+        AddQuad({0, 0, 0}, 4.0f, material);
+    });
+    context.scenes.Load("Textured");
+    Frame();  // the load happens at its end
+    EXPECT_TRUE(texture->IsDrawn()) << "made ready with the load";
+    Frame();
+    EXPECT_EQ(renderer.LastFrame().uploads, 0);
+    ExpectColorNear(At(0.5f, 0.5f), GREEN);
+}
+
 class LitFaceTest : public RenderTestScene, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(LitFaceTest, AFaceTurnedToTheLightIsBrighterThanOneTurnedAside) {
@@ -195,10 +215,11 @@ TEST_F(RenderSceneTest, AShaderThatDoesNotBuildIsReportedOnceAndTheRestIsDrawn) 
 /// Two overlapping squares in pixels: red over the lower-left quarter, green over the middle of it.
 class SquaresOverlay : public ScreenOverlay {
 public:
-    void CollectOverlay(int width, int height, DrawList& list) override {
+    bool CollectOverlay(int width, int height, DrawList& list) override {
         const float w = static_cast<float>(width), h = static_cast<float>(height);
         Square(list, {0, 0}, {w / 2, h / 2}, RED);
         Square(list, {w / 4, h / 4}, {w / 2, h / 2}, GREEN);
+        return true;
     }
 
 private:

@@ -123,6 +123,8 @@ struct RewardCase {
     /// Seconds the page stays open; the reward needs 1 s of watching.
     float watched;
     bool expected;
+    /// The reload asked for at the close fails within a frame.
+    bool reloadFails = false;
 };
 
 class RewardedResults : public AdMobFixture, public ::testing::WithParamInterface<RewardCase> {};
@@ -131,6 +133,7 @@ TEST_P(RewardedResults, AreReportedOnceAfterTheClose) {
     const RewardCase& test = GetParam();
     auto settings = AdMobSettings();
     settings->adMobContainer.testNetwork.rewardAfterClose = test.rewardAfterClose;
+    if (test.reloadFails) settings->adMobContainer.testNetwork.failures[AdKind::Rewarded] = "ox";
     Start(settings);
     Settle(2);
     ASSERT_TRUE(AdsManager::IsRewardBasedVideoLoaded());
@@ -155,7 +158,11 @@ INSTANTIATE_TEST_SUITE_P(Rewarded, RewardedResults,
                          ::testing::Values(RewardCase{"ClosedEarly", false, 0.5f, false},
                                            RewardCase{"ClosedEarlyRewardOrderAfter", true, 0.5f, false},
                                            RewardCase{"RewardJustBeforeClose", false, 1.5f, true},
-                                           RewardCase{"RewardJustAfterClose", true, 1.5f, true}),
+                                           RewardCase{"RewardJustAfterClose", true, 1.5f, true},
+                                           RewardCase{"EarnedThenReloadFails", false, 1.5f, true, true},
+                                           RewardCase{"EarnedJustAfterCloseThenReloadFails", true, 1.5f, true,
+                                                      true},
+                                           RewardCase{"ClosedEarlyThenReloadFails", false, 0.5f, false, true}),
                          [](const auto& param) { return std::string(param.param.name); });
 
 class ConsentExtras : public AdMobFixture, public ::testing::WithParamInterface<int> {};
@@ -166,7 +173,7 @@ TEST_P(ConsentExtras, RideOnBannerAndInterstitialRequestsButNotOnRewardedOnes) {
     context.preferences.SetInt(AdsManager::GDPR_PREF_NAME, consent);
     Start(AdMobSettings());
     Settle(2);
-    const Extras npa{{"npa", consent == 1 ? "1" : "0"}};
+    const Extras npa{{"npa", consent == 1 ? "0" : "1"}};  // accepted: personalised adverts allowed
     EXPECT_EQ(Network().LastRequestExtras(AdKind::Banner), npa);
     EXPECT_EQ(Network().LastRequestExtras(AdKind::Interstitial), npa);
     EXPECT_EQ(Network().LastRequestExtras(AdKind::Rewarded), Extras{});

@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/context.h"
+#include "game/ui/keyboard_cover.h"
 #include "tests/game/ads/ads_fixture.h"
+#include "tests/support/temp_folder.h"
 
 namespace game {
 namespace {
@@ -73,6 +75,39 @@ TEST_F(FloatingMessageTest, ATapDuringTheWaitFadesItOutInAThirdOfASecond) {
     EXPECT_TRUE(Shown());
     Frames(2);  // 0.35 s after the tap; untouched, the message would show until 1.15 s
     EXPECT_FALSE(Shown());
+}
+
+TEST_F(FloatingMessageTest, WhileShownItTakesTheKeyboardWhoseEscapeDismissesItAsATapDoes) {
+    EXPECT_EQ(KeyboardCover::Topmost(), nullptr);
+    FloatingMessage::ShowMessage("Escape me", 1.0f);
+    Frames(8);  // 0.4 s: waiting
+    KeyboardCover* cover = KeyboardCover::Topmost();
+    ASSERT_NE(cover, nullptr);
+    EXPECT_EQ(&cover->GetObject(), &message->windowRectTransform->GetObject());
+    ASSERT_NE(cover->backButton.Get(), nullptr);
+    cover->backButton->OnPointerDown({});
+    cover->backButton->OnPointerUp({});
+    cover->backButton->OnPointerClick({});
+    Frames(7);  // 0.35 s
+    EXPECT_FALSE(Shown());
+    EXPECT_EQ(KeyboardCover::Topmost(), nullptr) << "the keys go back to the pages";
+}
+
+TEST_F(FloatingMessageTest, TellsOnceThatProgressCannotBeSavedAndOnceThatItIsSavedAgain) {
+    testing_support::TempFolder folder;
+    const std::filesystem::path file = folder.Path() / "record.dat";
+    std::filesystem::create_directory(file);  // nothing can be renamed over a folder
+    EXPECT_FALSE(context.dataFiles.Write(file, "1"));
+    EXPECT_TRUE(Shown());
+    EXPECT_EQ(message->floatingText->text, FloatingMessage::SAVE_FAILED_MESSAGE);
+    Frames(80);
+    EXPECT_FALSE(Shown());
+    EXPECT_FALSE(context.dataFiles.Write(file, "2"));
+    EXPECT_FALSE(Shown()) << "once";
+    std::filesystem::remove(file);
+    Frames(engine::DataFiles::RETRY_FRAMES);
+    EXPECT_TRUE(Shown());
+    EXPECT_EQ(message->floatingText->text, FloatingMessage::SAVED_AGAIN_MESSAGE);
 }
 
 TEST(FloatingMessageWithoutStartUp, LogsTheMessageAndTheErrorAndShowsNothing) {

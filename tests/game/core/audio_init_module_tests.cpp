@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
+#include <thread>
 
+#include "engine/audio/audio_device.h"
 #include "engine/core/context.h"
 #include "engine/core/object.h"
 #include "game/core/audio/controller.h"
@@ -28,20 +31,8 @@ constexpr const char* SMALL_AUDIO = R"({
   "vibrations": {"shortVibration": 30, "longVibration": 250}
 })";
 
-TEST(AudioControllerInitModule, ReadFromItsEntryItStartsTheControllerAndTheMusicOnTheStartupObject) {
-    testing_support::TempFolder folder;
-    std::ofstream(folder.Path() / "audio.json") << SMALL_AUDIO;
-    engine::Context context;
-    engine::ContentFile entryFile = engine::ContentFile::Parse(
-        "init.json", R"({"module": "AudioControllerInitModule", "audioSettings": "audio.json"})");
-    std::vector<std::string> errors;
-    std::shared_ptr<AudioControllerInitModule> audio =
-        ReadAudioControllerInitModule(entryFile.Root(), folder.Path(), errors);
-    ASSERT_TRUE(errors.empty()) << errors.front();
-    ASSERT_TRUE(audio->audioSettings);
-    EXPECT_TRUE(audio->playRandomMusic) << "the default";
-    EXPECT_EQ(audio->moduleName, "Audio Controller");
-
+/// Runs the start-up of `audio` (with the preferences it needs) on a new "Initialiser" object.
+engine::Object* StartUp(const std::shared_ptr<AudioControllerInitModule>& audio) {
     engine::ContentFile prefsFile = engine::ContentFile::Parse("prefs.json", R"({"settings": [
         {"key": "Vibration", "type": "Bool", "default": true}, {"key": "Volume", "type": "Float", "default": 1.0},
         {"key": "Coins", "type": "Int", "default": 0}, {"key": "CurrentLevelNumber", "type": "Int", "default": 1}]})");
@@ -51,14 +42,55 @@ TEST(AudioControllerInitModule, ReadFromItsEntryItStartsTheControllerAndTheMusic
     modules->initModules = {prefs, audio};
     engine::Object* startup = engine::Object::Create("Initialiser");
     startup->AddComponent<Initialiser>(modules, nullptr);
+    return startup;
+}
 
+std::shared_ptr<AudioControllerInitModule> ReadSmallAudio(const testing_support::TempFolder& folder) {
+    std::ofstream(folder.Path() / "audio.json") << SMALL_AUDIO;
+    engine::ContentFile entryFile = engine::ContentFile::Parse(
+        "init.json", R"({"module": "AudioControllerInitModule", "audioSettings": "audio.json"})");
+    std::vector<std::string> errors;
+    std::shared_ptr<AudioControllerInitModule> audio =
+        ReadAudioControllerInitModule(entryFile.Root(), folder.Path(), errors);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+    return audio;
+}
+
+TEST(AudioControllerInitModule, ReadFromItsEntryItStartsTheControllerAndTheMusicOnceMadeOnTheStartupObject) {
+    testing_support::TempFolder folder;
+    engine::Context context;
+    engine::GetAudio().UseBuffer();  // an output that is heard, as a device is
+    std::shared_ptr<AudioControllerInitModule> audio = ReadSmallAudio(folder);
+    ASSERT_TRUE(audio->audioSettings);
+    EXPECT_TRUE(audio->playRandomMusic) << "the default";
+    EXPECT_EQ(audio->moduleName, "Audio Controller");
+
+    engine::Object* startup = StartUp(audio);
     AudioController* controller = AudioController::Instance();
     ASSERT_TRUE(controller);
     EXPECT_EQ(controller->targetGameObject.Get(), startup);
+    // The worker makes the music while frames go by; each frame takes it in once it is there.
+    for (int frame = 0; frame < 2000 && !AudioController::Music().gameMusic; ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        AudioController::TakeMadeMusic();
+    }
+    ASSERT_TRUE(AudioController::Music().gameMusic) << "made within 10 s";
+    EXPECT_FLOAT_EQ(AudioController::Music().gameMusic->Length(), 2.0f) << "one bar of 4 beats at 120";
     EXPECT_EQ(controller->audioSources.size(), 4u) << "the music took one of the four pooled sources";
     ASSERT_EQ(controller->activeMusic.size(), 1u);
     EXPECT_TRUE(controller->activeMusic[0]->IsPlaying());
     EXPECT_EQ(controller->activeMusic[0]->Clip(), AudioController::Music().gameMusic);
+}
+
+TEST(AudioControllerInitModule, WithoutAnOutputThatIsHeardTheMusicIsNeitherMadeNorPlayed) {
+    testing_support::TempFolder folder;
+    engine::Context context;  // the null output, as a headless run has
+    StartUp(ReadSmallAudio(folder));
+    AudioController::TakeMadeMusic();
+    ASSERT_TRUE(AudioController::Instance());
+    EXPECT_FALSE(AudioController::Music().gameMusic);
+    EXPECT_TRUE(AudioController::Instance()->activeMusic.empty());
+    EXPECT_TRUE(AudioController::Sounds().coinSound) << "the sound effects keep time without a device";
 }
 
 TEST(AudioControllerInitModule, AnUnreadableSettingsFileIsNamedInTheErrors) {

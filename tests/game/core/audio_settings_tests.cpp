@@ -9,7 +9,7 @@
 namespace game {
 namespace {
 
-TEST(AudioSettingsContent, TheGamesFileMakesEverySoundTheMusicAndTheVibrations) {
+TEST(AudioSettingsContent, TheGamesFileMakesEverySoundReadsTheMusicsScoreAndTheVibrations) {
     engine::Context context;
     engine::ContentFile file = engine::ContentFile::Load(std::string(CR_SOURCE_DIR) + "/content/audio.json");
     std::shared_ptr<AudioSettings> settings = ReadAudioSettings(file);
@@ -21,8 +21,8 @@ TEST(AudioSettingsContent, TheGamesFileMakesEverySoundTheMusicAndTheVibrations) 
         EXPECT_GT(clip->Length(), 0.03f) << clip->Name();
         EXPECT_LT(clip->Length(), 2.0f) << clip->Name();
     }
-    ASSERT_TRUE(settings->Music().gameMusic);
-    EXPECT_GT(settings->Music().gameMusic->Length(), 30.0f);
+    EXPECT_FALSE(settings->Music().gameMusic) << "the music is made by the controller, for an output that is heard";
+    EXPECT_GT(engine::MusicLength(settings->musicScores.gameMusic), 30.0f);
     EXPECT_EQ(settings->Vibrations().shortVibration, 30);
     EXPECT_EQ(settings->Vibrations().longVibration, 250);
 }

@@ -24,6 +24,10 @@ TEST(InitialiserContentTest, MalformedStartupContentIsNamedAndRegistersNothing) 
         {R"({"initModules": [{"module": "SceneLoaderInitModule", "loadSceneOnStart": true, "firstScene": "Game"}]})",
          "init.json: initModules[0]: SceneLoaderInitModule loads a first scene behind a fade, so "
          "TweenInitModule"},
+        {R"({"initModules": [{"module": "AudioControllerInitModule", "audioSettings": "audio.json"},
+             {"module": "PrefsInitModule", "prefsSettings": "prefs.json"}]})",
+         "init.json: initModules[0]: AudioControllerInitModule starts with the stored volume and vibration, so "
+         "PrefsInitModule must come before it"},
         {R"({"initModules": [{"module": "TweenInitModule"},
              {"module": "SceneLoaderInitModule", "loadSceneOnStart": true, "firstScene": "Gmae"}]})",
          "init.json: initModules[1].firstScene: no scene named \"Gmae\" exists"},

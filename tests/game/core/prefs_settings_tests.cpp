@@ -103,7 +103,7 @@ TEST_F(PrefsSettingsTest, WrongTypeRaisesTheErrorAndChangesNothing) {
     EXPECT_FALSE(PrefsSettings::HasKey(Key::Volume));
 }
 
-TEST_F(PrefsSettingsTest, StoredEntryOfTheWrongFormStartsFromTheDefault) {
+TEST_F(PrefsSettingsTest, StoredEntryOfTheWrongFormOrOutOfRangeStartsFromTheDefault) {
     struct Case {
         const char* entry;
         engine::Preferences::Value stored;
@@ -113,7 +113,12 @@ TEST_F(PrefsSettingsTest, StoredEntryOfTheWrongFormStartsFromTheDefault) {
                           {"settings_Volume", 1},
                           {"settings_Volume", std::string("0.5")},
                           {"settings_Coins", 2.5f},
-                          {"settings_Coins", std::string("12")}};
+                          {"settings_Coins", std::string("12")},
+                          {"settings_Coins", -5},
+                          {"settings_Volume", 1.5f},
+                          {"settings_Volume", -0.25f},
+                          {"settings_CurrentLevelNumber", 0},
+                          {"settings_CurrentLevelNumber", -2147483647 - 1}};
     for (const Case& c : cases) {
         context = Restart();
         context->preferences.DeleteAll();
@@ -133,7 +138,10 @@ TEST_F(PrefsSettingsTest, StoredEntryOfTheWrongFormStartsFromTheDefault) {
         EXPECT_TRUE(PrefsSettings::GetBool(Key::Vibration));
         EXPECT_FLOAT_EQ(PrefsSettings::GetFloat(Key::Volume), 1.0f);
         EXPECT_EQ(PrefsSettings::GetInt(Key::Coins), 0);
-        EXPECT_EQ(PrefsSettings::GetInt(Key::CurrentLevelNumber), 4) << "a good entry beside it still loads";
+        if (std::string_view(c.entry) == "settings_CurrentLevelNumber")
+            EXPECT_EQ(PrefsSettings::GetInt(Key::CurrentLevelNumber), 1);
+        else
+            EXPECT_EQ(PrefsSettings::GetInt(Key::CurrentLevelNumber), 4) << "a good entry beside it still loads";
     }
 }
 

@@ -125,12 +125,12 @@ TEST_F(SaveControllerTest, ARefusedWriteIsLoggedAndTriedAgainLater) {
     Run run(folder.Path());
     SaveController::Initialise();
     SaveController::RegisterSaveObject(std::make_shared<GarageModule>("garage"));
-    fs::create_directory(folder.Path() / "save.tmp");  // the temporary file cannot be made
+    fs::create_directory(SaveFile());  // the new file cannot be renamed over a folder
     SaveController::MarkAsSaveIsRequired();
     SaveController::Save();
     EXPECT_EQ(run.log.Count(engine::LogLevel::Error, "[Save Controller]: cannot write"), 1);
     EXPECT_TRUE(SaveController::IsSaveRequired());
-    fs::remove(folder.Path() / "save.tmp");
+    fs::remove(SaveFile());
     SaveController::Save();
     EXPECT_TRUE(fs::exists(SaveFile()));
     EXPECT_FALSE(SaveController::IsSaveRequired());

@@ -94,8 +94,8 @@ TEST_F(SerializerTest, UnreadableFileGivesAFreshRecordAndIsKeptAside) {
         EXPECT_NE(line.find(DataFile(entry.file).string()), std::string::npos) << line;
         EXPECT_NE(line.find(entry.problem), std::string::npos) << line;
         EXPECT_NE(line.find(".corrupt"), std::string::npos) << line;
-        EXPECT_EQ(ReadText(DataFile(std::string(entry.file) + ".corrupt")), entry.bytes) << entry.file;
-        EXPECT_EQ(ReadText(DataFile(entry.file)), entry.bytes) << "the file itself is left as it was";
+        EXPECT_EQ(ReadText(DataFile(std::string(entry.file) + ".corrupt-1")), entry.bytes) << entry.file;
+        EXPECT_FALSE(fs::exists(DataFile(entry.file))) << "the file itself is moved, not copied";
     }
 }
 
@@ -103,20 +103,24 @@ TEST_F(SerializerTest, AFailedWriteLeavesTheOldFileWhole) {
     GarageRecord first = FullGarage();
     Serializer::SerializeToPDP(first, "garage.dat", SerializeType::Binary, "");
     const std::string before = ReadText(DataFile("garage.dat"));
-    // A folder standing where the temporary file goes makes the write fail before the old file is touched
-    // (tests may run as root, whom a read-only folder would not stop).
-    fs::create_directory(DataFile("garage.dat.tmp"));
+    // A file where the folder should be makes the write fail before the old file is touched (tests may
+    // run as root, whom a read-only folder would not stop).
+    const fs::path data = DataFile("").parent_path();
+    fs::rename(data, data.string() + ".away");
+    WriteText(data, "not a folder");
     GarageRecord second;
     second.visits = 99;
     EXPECT_THROW(Serializer::SerializeToPDP(second, "garage.dat", SerializeType::Binary, ""),
                  SerializationError);
+    fs::remove(data);
+    fs::rename(data.string() + ".away", data);
     EXPECT_EQ(ReadText(DataFile("garage.dat")), before);
-    fs::remove(DataFile("garage.dat.tmp"));
     Serializer::SerializeToPDP(second, "garage.dat", SerializeType::Binary, "");
     EXPECT_EQ(
         Serializer::DeserializeFromPDP<GarageRecord>("garage.dat", SerializeType::Binary, "", false).visits,
         99);
-    EXPECT_FALSE(fs::exists(DataFile("garage.dat.tmp")));
+    for (const fs::directory_entry& entry : fs::directory_iterator(data))
+        EXPECT_EQ(entry.path().filename(), "garage.dat") << "no temporary file is left";
 }
 
 TEST_F(SerializerTest, XmlHasOneElementPerMemberAndReadsBack) {

@@ -209,6 +209,29 @@ TEST_F(TweenFixture, ACaseWhoseObjectIsDestroyedIsKilledWithoutItsCallbacks) {
     EXPECT_EQ(Tween::TweensCount(TweenType::Update), 0);
 }
 
+TEST_F(TweenFixture, KillingTheTweensOfAnObjectEndsItsAnimationsAndOwnedStepsAndThoseOfItsChildren) {
+    engine::Object* coin = engine::Object::Create("Coin");
+    engine::Object* visuals = engine::Object::Create("Visuals", coin);
+    engine::Object* other = engine::Object::Create("Other");
+    int fired = 0;
+    const auto own = DOMove(coin->GetTransform(), {4.0f, 0.0f, 0.0f}, 4 * FRAME)->OnComplete([&] { ++fired; });
+    const auto child = DOScale(visuals->GetTransform(), 2.0f, 4 * FRAME, false, TweenType::LateFrame);
+    const auto owned = Tween::DelayedCall(2 * FRAME, [&] { ++fired; })->SetOwner(*visuals);
+    const auto unrelated = DOMove(other->GetTransform(), {4.0f, 0.0f, 0.0f}, 4 * FRAME);
+    const auto free = Tween::DelayedCall(2 * FRAME, [&] { fired += 10; });
+    Frame();
+
+    Tween::KillTweensOf(*coin);
+    EXPECT_TRUE(own->isKilling && child->isKilling && owned->isKilling);
+    EXPECT_FALSE(unrelated->isKilling);
+    EXPECT_FALSE(free->isKilling);
+    Frames(4);
+    EXPECT_EQ(fired, 10) << "only the step no one owns ran";
+    EXPECT_FLOAT_EQ(coin->GetTransform().Position().x, 1.0f);
+    EXPECT_FLOAT_EQ(other->GetTransform().Position().x, 4.0f);
+    EXPECT_EQ(Tween::TweensCount(TweenType::Update) + Tween::TweensCount(TweenType::LateFrame), 0);
+}
+
 TEST_F(TweenFixture, CompleteUnpausesAndFinishesOnTheNextTickButNotAfterKill) {
     float value = 0.0f;
     int completions = 0;

@@ -26,6 +26,15 @@ const Files BASELINE = {
         "cardboards": [{"position": [0, 0, 0], "points": [{"position": [0, 0, 0]}, {"position": [5, 0, 0]}]}]})"},
 };
 
+/// The baseline level with one track of `count` points.
+std::string LevelWithTrackOf(std::size_t count) {
+    std::string points;
+    for (std::size_t i = 0; i < count; ++i)
+        points += (i ? ", " : "") + std::string(R"({"position": [)") + std::to_string(i) + ", 0, 0]}";
+    return R"({"bodyPart": "body", "parts": [{"part": "wheel", "alowedSlots": [0]}], "activeSlots": [0],
+        "finishPosition": [0, 0, 0], "cardboards": [{"position": [0, 0, 0], "points": [)" + points + "]}]}";
+}
+
 class LevelContentTest : public ::testing::Test {
 protected:
     // Writes the baseline with `changes` applied and returns the errors, with the folder's path taken off.
@@ -52,6 +61,7 @@ protected:
 
 TEST_F(LevelContentTest, BaselineLoadsClean) {
     EXPECT_EQ(Check({}), std::vector<std::string>{});
+    EXPECT_EQ(Check({{"levels/one.json", LevelWithTrackOf(game::MOST_TRACK_POINTS)}}), std::vector<std::string>{});
 }
 
 TEST_F(LevelContentTest, EachBrokenInvariantGivesItsLine) {
@@ -101,6 +111,9 @@ TEST_F(LevelContentTest, EachBrokenInvariantGivesItsLine) {
              "activeSlots": [0], "finishPosition": [0, 0, 0],
              "cardboards": [{"position": [0, 0, 0], "points": [{"position": [0, 0, 0]}]}]})"}},
          {"levels/one.json: cardboards[0].points: needs at least 2 entries, found 1"}},
+        {"a track too long to lay out quickly",
+         {{"levels/one.json", LevelWithTrackOf(game::MOST_TRACK_POINTS + 1)}},
+         {"levels/one.json: cardboards[0].points: 129 points, more than the 128 a track may have"}},
         {"snap numbers the body lacks",
          {{"levels/one.json", R"({"bodyPart": "body", "parts": [{"part": "wheel", "alowedSlots": [0, 7]},
              {"part": "wheel", "isPlacedAlready": true, "slot": 3}], "activeSlots": [0, 4], "finishPosition": [0, 0, 0]})"}},

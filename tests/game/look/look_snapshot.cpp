@@ -105,7 +105,7 @@ int main(int argc, char** argv) {
             for (const std::string& error : levels.errors) std::cerr << error << "\n";
             return 1;
         }
-        game::look::RegisterLookTemplates(context.templates, levels.database, *store);
+        game::look::RegisterLookTemplates(context.templates, levels.database);
 
         const game::look::RoomLayout layout = game::look::EncloseLevels(levels.database.levels);
         engine::Object* room = game::look::BuildRoom(layout);

@@ -12,7 +12,6 @@
 #include "engine/render/mesh_renderer.h"
 #include "game/level/level_content.h"
 #include "game/look/prop_models.h"
-#include "game/store/store_database_content.h"
 
 namespace game::look {
 namespace {
@@ -23,10 +22,7 @@ protected:
         LevelContent content = LoadLevelContent(CONTENT);
         ASSERT_TRUE(content.Ok());
         levels = std::move(content.database);
-        engine::ContentFile storeFile = engine::ContentFile::Load(CONTENT / STORE_CATALOGUE_FILE);
-        store = ReadStoreDatabase(storeFile);
-        ASSERT_NE(store, nullptr);
-        RegisterLookTemplates(context.templates, levels, *store);
+        RegisterLookTemplates(context.templates, levels);
     }
 
     engine::Object* Copy(const std::string& name) {
@@ -39,7 +35,6 @@ protected:
     engine::Context context;
     engine::LogCapture log;
     LevelDatabase levels;
-    std::shared_ptr<StoreDatabase> store;
 };
 
 /// The descendant at a path of child names ("Drawers/upperShelf"), or nullptr.

@@ -1,9 +1,12 @@
-// Boosters: the fan's kick cooldown, push and spin; the rocket's burn and coasting window; the wings.
+// Boosters: the fan's kick cooldown, push and spin, and a propeller that shows; the rocket's burn with its
+// flame and roar and its coasting window; the wings.
 
 #include <cmath>
 
+#include "game/core/audio/controller_settings.h"
 #include "game/rover/fan_booster_behavior.h"
 #include "game/rover/rocket_booster_behavior.h"
+#include "game/rover/rocket_exhaust.h"
 #include "game/rover/wings_booster_behavior.h"
 #include "tests/game/rover/rover_fixture.h"
 
@@ -89,9 +92,36 @@ TEST_F(BoosterTest, RocketBurnsTwoSecondsThenCoastsWithLessAirResistanceForOne) 
         RunUntil(m.time);
         EXPECT_EQ(rocket.IsActive(), m.burning);
         EXPECT_FLOAT_EQ(rover->AirResistanceMult(), m.airResistance);
+        // The flame burns with the thrust; a frame after the burn it is out.
+        if (m.time != 2.0) {
+            EXPECT_EQ(rocket.flame->Level(), m.burning ? 1.0f : 0.0f);
+        }
         // Thrust every physics step of the burn, none once it is over.
         EXPECT_EQ(Queued(engine::ForceMode::Force).empty(), !m.burning && m.time > 2.0);
     }
+}
+
+TEST(RocketRoar, TheShippedRoarLastsAsLongAsTheBurn) {
+    engine::Context context;
+    engine::ContentFile file = engine::ContentFile::Load(std::string(CR_SOURCE_DIR) + "/content/audio.json");
+    const std::shared_ptr<AudioSettings> settings = ReadAudioSettings(file);
+    ASSERT_TRUE(settings) << (file.HasErrors() ? file.Errors().front() : "");
+    ASSERT_TRUE(settings->Sounds().rocketSound);
+    EXPECT_NEAR(settings->Sounds().rocketSound->Length(), RocketBoosterBehavior::BURN_DURATION, 0.05f);
+}
+
+TEST_F(BoosterTest, AMountedFansPropellerFacesTheCameraRatherThanEdgeOn) {
+    auto& fan = Place<FanBoosterBehavior>("fan", BACK_TOP);
+    Steps(30);  // risen onto its point
+    // The blades turn about their z; seen edge-on, that axis would lie in the level's plane.
+    const engine::Vec3 axis = fan.fan->GetTransform().Forward();
+    EXPECT_GT(std::abs(axis.z), 0.5f) << axis.x << ", " << axis.y << ", " << axis.z;
+    // It still blows along its own up, in the plane.
+    fan.OnButtonPressed();
+    rover->forces.clear();
+    Steps(1);
+    ASSERT_EQ(Queued(engine::ForceMode::Force).size(), 1u);
+    EXPECT_NEAR(Queued(engine::ForceMode::Force)[0].force.y, 0.0f, 1e-4f);
 }
 
 TEST_F(BoosterTest, RocketSwitchedOffWhileCoastingGivesTheAirResistanceBackAtOnce) {

@@ -139,6 +139,26 @@ TEST_F(PartButtonTest, ACooldownLocksTheButtonFromTheReleaseAndItsFillRunsDown) 
     EXPECT_EQ(TakeLog(), (std::vector<std::string>{"first pressed", "second pressed"}));
 }
 
+TEST_F(PartButtonTest, ANextRunsButtonCarriesNoCooldownOfTheRunLeftMidLock) {
+    RoverPart fan;
+    fan.hasCooldown = true;
+    fan.cooldownTime = 2.0f;
+    button->Init(fan, parts);
+    Press();
+    Release();
+    Frames(2);  // restart half a second into the lock: the next run's buttons are handed out
+    TakeLog();
+    button->Init(fan, parts);
+    EXPECT_TRUE(pointerButton->Enabled());
+    EXPECT_FALSE(progress->Enabled());
+    Press();
+    EXPECT_EQ(TakeLog(), (std::vector<std::string>{"first pressed", "second pressed"}));
+    Release();
+    Frames(6);  // past the old lock's end, inside the new one's
+    EXPECT_TRUE(progress->Enabled()) << "the new lock is not cut short by the old one's end";
+    EXPECT_FALSE(pointerButton->Enabled());
+}
+
 TEST_F(PartButtonTest, AMomentaryButtonWithoutCooldownWorksAtOnceAgain) {
     RoverPart rocket;
     button->Init(rocket, {parts[1]});

@@ -1,4 +1,5 @@
-// A whole run: driving on a track, the crash on the floor (once), the finish, the reset.
+// A whole run: driving on a track, the crash on the floor (once) and the game over a second later, the
+// finish, the reset.
 
 #include "engine/physics/collider_2d.h"
 #include "game/rover/wheel_part_behavior.h"
@@ -45,13 +46,18 @@ TEST_F(RoverRunTest, RestsOnATrackAndDrivesAlongIt) {
     }
 }
 
-TEST_F(RoverRunTest, CrashesOnceWhenSeveralCollidersReachTheFloorInOneStep) {
+/// A floor trigger three units under the rover.
+void AddFloor() {
     engine::Object* floor = engine::Object::Create("Floor");
     floor->SetLayer(static_cast<int>(PhysicsLayer::Floor));
     floor->GetTransform().SetPosition({0.0f, -3.0f, 0.0f});
     auto& trigger = floor->AddComponent<engine::BoxCollider2D>();
     trigger.SetSize({40.0f, 1.0f});
     trigger.SetTrigger(true);
+}
+
+TEST_F(RoverRunTest, CrashesOnceWhenSeveralCollidersReachTheFloorInOneStep) {
+    AddFloor();
     MountWheels();
     // A second collider on the rover's body, reaching the floor in the same step as the body's.
     engine::Object* bumper = engine::Object::Create("Bumper", &rover->GetObject());
@@ -85,6 +91,83 @@ TEST_F(RoverRunTest, CrashesOnceWhenSeveralCollidersReachTheFloorInOneStep) {
     EXPECT_FALSE(body->Rigidbody()->Simulated());
     EXPECT_FALSE(rover->IsCrashed());
     EXPECT_FALSE(rover->IsRunning());
+}
+
+struct StallCase {
+    const char* name;
+    bool wheels;
+    bool upsideDown;
+    float restSpeed;  ///< 0: never at rest, so only the roof can end the run
+    bool ends;
+};
+
+class RoverStall : public RoverRunTest, public ::testing::WithParamInterface<StallCase> {};
+
+TEST_P(RoverStall, EndsARunThatCanNoLongerFinishAsACrashAfterTheStallTime) {
+    const StallCase& test = GetParam();
+    constexpr float SECONDS = 1.0f;
+    rover->stall = {.seconds = SECONDS, .restSpeed = test.restSpeed, .roofTilt = 120.0f};
+    AddTrack(-5.0f, 200.0f, -1.2f);
+    if (test.wheels) {
+        MountWheels();
+    } else {
+        MountBody();
+    }
+    if (test.upsideDown) rover->GetTransform().SetRotation(engine::EulerToQuat({0.0f, 0.0f, 180.0f}));
+    int crashes = 0;
+    rover->OnCrashed.Subscribe([&crashes] { ++crashes; });
+    Steps(1);
+    rover->Drive();
+    Steps(static_cast<int>(SECONDS / STEP) - 1);
+    EXPECT_EQ(crashes, 0) << "no run ends before it has been stuck for the stall time";
+    Steps(static_cast<int>(6.0f / STEP));
+    EXPECT_EQ(crashes, test.ends ? 1 : 0);
+    EXPECT_EQ(rover->IsCrashed(), test.ends);
+    EXPECT_EQ(rover->Body()->roverCollider->Enabled(), !test.ends) << "a stalled run's parts fly apart";
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, RoverStall,
+                         ::testing::Values(StallCase{"BareBodyComesToRest", false, false, 0.2f, true},
+                                           StallCase{"OnItsRoof", true, true, 0.0f, true},
+                                           StallCase{"DrivingOnItsWheels", true, false, 0.2f, false}),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+TEST_F(RoverRunTest, TheGameOverComesASecondAfterTheCrashWithThePartsFlyingOnUnlessTheRoverIsResetFirst) {
+    AddFloor();
+    MountWheels();
+    int crashes = 0, gameOvers = 0;
+    rover->OnCrashed.Subscribe([&crashes] { ++crashes; });
+    rover->OnGameOver.Subscribe([&gameOvers] { ++gameOvers; });
+    Steps(1);
+    rover->Drive();
+    for (int i = 0; i < 100 && crashes == 0; ++i) Steps(1);
+    ASSERT_EQ(crashes, 1);
+    EXPECT_EQ(gameOvers, 0) << "the break-apart plays first";
+    // The body's shell was held still on the rover: it carries on falling as the rover fell.
+    EXPECT_LT(rover->Body()->Rigidbody()->Velocity().y, -1.0f);
+    const int steps = static_cast<int>(RoverBehavior::CRASH_PAGE_DELAY / STEP);
+    Steps(steps - 2);
+    EXPECT_EQ(gameOvers, 0);
+    Steps(4);
+    EXPECT_EQ(gameOvers, 1);
+    Steps(steps);
+    EXPECT_EQ(gameOvers, 1) << "once";
+
+    // A reset during the break-apart (the home button, a retry) drops the page.
+    BodyPartBehavior* body = rover->Body();
+    rover->ResetRover();
+    rover->SetBody(body, &Part("body"), {0, 1});
+    Place<WheelPartBehavior>("wheel", REAR_WHEEL);
+    Place<WheelPartBehavior>("wheel", FRONT_WHEEL);
+    rover->GetTransform().SetPosition(engine::Vec3(0.0f));
+    Steps(1);
+    rover->Drive();
+    for (int i = 0; i < 100 && crashes == 1; ++i) Steps(1);
+    ASSERT_EQ(crashes, 2);
+    Steps(10);
+    rover->ResetRover();
+    Steps(2 * steps);
+    EXPECT_EQ(gameOvers, 1);
 }
 
 TEST_F(RoverRunTest, FinishGlidesOntoThePointOnceAndTheResetClearsTheRover) {

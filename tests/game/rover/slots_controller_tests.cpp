@@ -136,6 +136,54 @@ TEST_F(SlotsControllerTest, FillingTheLastPointShowsTheLaunchButtonAndAReplacedP
     EXPECT_EQ(playButtonShown, 1);
 }
 
+TEST_F(SlotsControllerTest, TheSameLevelAgainBringsBackTheLaunchedRoverAndAnotherLevelStartsBare) {
+    LoadLevel();
+    tray->PlacePart(TrayObject(SECOND_WHEEL), Snap(FRONT_WHEEL));
+    tray->PlacePart(TrayObject(FIRST_WHEEL), Snap(REAR_WHEEL));
+    tray->PlacePart(TrayObject(ROCKET), Snap(REAR));
+    ASSERT_EQ(playButtonShown, 1);
+    tray->HideSlots();  // the launch
+    rover->ResetRover();
+    MountBody({REAR_WHEEL, FRONT_WHEEL, REAR, ROOF});
+    tray->InitSlots(level);
+
+    // At once, with no wait for the tray to fly in: one tap launches the same rover.
+    EXPECT_EQ(playButtonShown, 2);
+    ASSERT_EQ(tray->activeSnaps.size(), 3u);
+    EXPECT_EQ(tray->activeSnaps.at(&Snap(REAR))->Data()->name, "rocket");
+    EXPECT_EQ(tray->activeSnaps.at(&Snap(REAR_WHEEL))->Data()->name, "wheel");
+    EXPECT_EQ(tray->activeSnaps.at(&Snap(FRONT_WHEEL))->Data()->name, "wheel");
+    EXPECT_EQ(rover->parts.size(), 4u);
+    for (int i = 0; i < 3; ++i) EXPECT_FALSE(TrayObject(i).ActiveSelf()) << i;
+    Steps(60);
+    EXPECT_EQ(tray->partVisuals.size(), 3u) << "no second spawn";
+
+    // A launch with only the rocket on comes back with only the rocket; the wheels wait in the tray.
+    tray->RemovePart(*tray->activeSnaps.at(&Snap(REAR_WHEEL)), SlotPixel(0));
+    tray->RemovePart(*tray->activeSnaps.at(&Snap(FRONT_WHEEL)), SlotPixel(1));
+    Steps(60);
+    tray->HideSlots();
+    rover->ResetRover();
+    MountBody({REAR_WHEEL, FRONT_WHEEL, REAR, ROOF});
+    tray->InitSlots(level);
+    ASSERT_EQ(tray->activeSnaps.size(), 1u);
+    EXPECT_TRUE(tray->activeSnaps.contains(&Snap(REAR)));
+    EXPECT_EQ(playButtonShown, 2);
+    EXPECT_EQ(std::count_if(tray->partVisuals.begin(), tray->partVisuals.end(),
+                            [](const engine::Object* visuals) { return visuals->ActiveSelf(); }),
+              2);
+
+    // Another level's parts, even of the same kinds, start from an empty rover.
+    const std::vector<RoverPartData> otherLevel = level;
+    tray->HideSlots();
+    rover->ResetRover();
+    MountBody({REAR_WHEEL, FRONT_WHEEL, REAR, ROOF});
+    tray->InitSlots(otherLevel);
+    EXPECT_TRUE(tray->activeSnaps.empty());
+    EXPECT_EQ(rover->parts.size(), 1u) << "the fixed fan only";
+    EXPECT_TRUE(tray->partVisuals.empty()) << "the tray flies in as for a new level";
+}
+
 TEST_F(SlotsControllerTest, ATappedPartShrinksWhileItsTrayObjectGrowsAtTheFingerThenGoesHome) {
     LoadLevel();
     tray->PlacePart(TrayObject(ROCKET), Snap(REAR));

@@ -1,5 +1,6 @@
 #include "tests/game/scene/game_player.h"
 
+#include <algorithm>
 #include <variant>
 
 #include "engine/content/content_reader.h"
@@ -68,14 +69,37 @@ engine::Vec2 Player::OnScreen(const engine::RectTransform& rect) { return game::
 
 engine::Vec2 Player::OnScreen(const engine::Transform& transform) { return game::OnScreen(transform); }
 
-int LevelThatCrashesBare() {
+std::vector<game::Placement> TrayOrderFill(const game::Level& level) {
+    std::vector<game::Placement> placements;
+    std::vector<int> free;
+    for (int slot : level.activeSlots) {
+        const bool fixed = std::any_of(level.parts.begin(), level.parts.end(), [slot](const auto& part) {
+            return part.IsPlacedAlready() && part.Slot() == slot;
+        });
+        if (!fixed) free.push_back(slot);
+    }
+    for (const game::RoverPartData& part : level.parts) {
+        if (part.IsPlacedAlready()) continue;
+        for (int slot : part.AlowedSlots()) {
+            const auto at = std::find(free.begin(), free.end(), slot);
+            if (at == free.end()) continue;
+            placements.push_back({part.Part()->name, slot});
+            free.erase(at);
+            break;
+        }
+    }
+    return placements;
+}
+
+int LevelThatCrashesFilled() {
     static const int level = [] {
         const game::LevelDatabase levels = game::LoadLevelContent(Player::GameContent()).database;
         for (int number = 1; number <= levels.LevelsAmount(); ++number) {
-            game::SimulationRequest bare{Player::GameContent(), number, {}, 0};
-            bare.solution.level = number;
-            bare.solution.timeLimit = 15.0f;  // a bare rover that falls does so within seconds
-            const auto outcome = game::Simulate(bare);
+            game::SimulationRequest filled{Player::GameContent(), number, {}, 0};
+            filled.solution.level = number;
+            filled.solution.placements = TrayOrderFill(levels.GetLevel(number));
+            filled.solution.timeLimit = 15.0f;  // a rover that falls does so within seconds
+            const auto outcome = game::Simulate(filled);
             const auto* run = std::get_if<game::SimulationOutcome>(&outcome);
             if (run && run->result == game::SimulationOutcome::Result::Crashed) return number;
         }
@@ -84,19 +108,37 @@ int LevelThatCrashesBare() {
     return level;
 }
 
-std::vector<std::string> Player::AssembleLevelOne() {
-    engine::ContentFile file = engine::ContentFile::Load(GameContent() / "solutions" / "level-01.json");
+std::vector<std::string> Player::Assemble(const std::string& solutionFile) {
+    engine::ContentFile file = engine::ContentFile::Load(GameContent() / "solutions" / solutionFile);
     const game::Solution solution = game::ReadSolution(file);
     if (file.HasErrors()) return file.Errors();
+    return Assemble(solution.placements);
+}
+
+std::vector<std::string> Player::FillTray() {
+    // What the last launch of this level left mounted comes back on its points: only the rest is dragged.
+    const game::SlotsController& tray = *game::LevelController::GetSlotsController();
+    std::vector<game::Placement> placements;
+    for (const game::Placement& placement : TrayOrderFill(*game::LevelController::GetLevel())) {
+        game::SnapPoint* point = game::FreeSnapPoint(*game::LevelController::Rover(), placement.snap);
+        if (!point || !tray.activeSnaps.contains(point)) placements.push_back(placement);
+    }
+    return Assemble(placements);
+}
+
+std::vector<std::string> Player::Assemble(const std::vector<game::Placement>& placements) {
     std::vector<std::string> problems;
     const game::SlotsController& tray = *game::LevelController::GetSlotsController();
     const game::RoverBehavior& rover = *game::LevelController::Rover();
     std::vector<bool> used(tray.parts.size(), false);
-    for (const game::Placement& placement : solution.placements) {
+    for (const game::Placement& placement : placements) {
         const std::string what =
             "\"" + placement.part + "\" onto snap point " + std::to_string(placement.snap);
         std::size_t index = 0;
-        while (index < tray.parts.size() && (used[index] || tray.parts[index]->part->name != placement.part))
+        // A tray object that is switched off stands for a part already mounted.
+        while (index < tray.parts.size() &&
+               (used[index] || (index < tray.partVisuals.size() && !tray.partVisuals[index]->ActiveSelf()) ||
+                tray.parts[index]->part->name != placement.part))
             ++index;
         const game::SnapPoint* point = game::FreeSnapPoint(rover, placement.snap);
         if (index == tray.parts.size() || !point) {

@@ -17,6 +17,8 @@
 #include "engine/input/input_event.h"
 #include "engine/ui/rect_transform.h"
 #include "game/flow/game_controller.h"
+#include "game/level/level_records.h"
+#include "game/scene/solution.h"
 #include "game/scene/headless_game.h"
 #include "game/ui/ui_controller.h"
 
@@ -26,9 +28,12 @@ namespace whole_game {
 inline constexpr const char* ACCEPT = "GDPRPanel/Consent/Card/Accept";
 inline constexpr const char* GET_REWARD = "AdsDummyCanvas/RewardedVideo/Card/GetReward";
 
-/// The first level whose rover, launched with nothing taken from the tray, falls to the floor; 0 when none
-/// does.
-int LevelThatCrashesBare();
+/// Every part the tray of `level` offers, in the tray's order, on the first offered point it may go to that
+/// is still free: a rover PLAY launches, with no thought given to where its parts go.
+std::vector<game::Placement> TrayOrderFill(const game::Level& level);
+/// The first level whose rover, filled in the tray's order (TrayOrderFill) and given no button, falls to
+/// the floor; 0 when none does.
+int LevelThatCrashesFilled();
 
 class Player {
 public:
@@ -54,9 +59,16 @@ public:
     /// Where the main camera shows a point of the world.
     static engine::Vec2 OnScreen(const engine::Transform& transform);
 
-    /// Level 1's parts dragged from the tray onto the points of its solution file, each given the time it
-    /// takes to rise onto its point; one line per part that could not be dragged on.
-    std::vector<std::string> AssembleLevelOne();
+    /// The parts of a solution file of the content ("level-01.json") dragged from the tray onto their
+    /// points, each given the time it takes to rise onto its point; one line per part that could not be
+    /// dragged on.
+    std::vector<std::string> Assemble(const std::string& solutionFile);
+    std::vector<std::string> AssembleLevelOne() { return Assemble("level-01.json"); }
+    /// The current level's tray emptied in its own order (TrayOrderFill), the same way; points that already
+    /// hold a part (the assembly kept from the level's last launch) are left as they are.
+    std::vector<std::string> FillTray();
+    /// `placements` dragged from the tray, each given the time it takes to rise onto its point.
+    std::vector<std::string> Assemble(const std::vector<game::Placement>& placements);
 
     /// Headless frames are 1/60 s.
     void Seconds(float seconds) { Frames(static_cast<int>(seconds * 60.0f + 0.5f)); }

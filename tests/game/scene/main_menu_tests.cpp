@@ -25,6 +25,14 @@ using game::UIMainMenu;
 
 class MainMenuTest : public ::testing::Test {
 protected:
+    /// The tray's parts dropped onto these points of level 1's body.
+    void Drop(const std::vector<game::Placement>& placements) {
+        game::Solution solution;
+        solution.placements = placements;
+        const std::vector<std::string> problems = game::DropParts(solution, game);
+        ASSERT_TRUE(problems.empty()) << problems.front();
+    }
+
     MainMenuTest() : game(std::filesystem::path(CR_SOURCE_DIR) / "content", 1, 0) {}
 
     void SetUp() override {
@@ -92,8 +100,31 @@ TEST_F(MainMenuTest, ThePlayButtonPopsPastItsSizeSettlesAndThenPulsesOnceHowever
     EXPECT_EQ(Pulses(), 1);
 }
 
+TEST_F(MainMenuTest, PlayWithAFreePointPulsesItAndNudgesTheTrayInsteadOfLaunching) {
+    Seconds(1.0f);
+    Drop({{"wheel", 0}});
+    game::SlotsController& tray = *game::LevelController::GetSlotsController();
+    const game::SnapPoint& frontPoint = *game::LevelController::Rover()->Body()->SnapPoints()[1];
+    const engine::Transform& panel = tray.slotsParent->GetTransform();
+    menu->TapToPlayButton();
+    Seconds(0.1f);
+    EXPECT_FALSE(game::LevelController::Rover()->IsRunning());
+    EXPECT_TRUE(menu->IsPageDisplayed());
+    EXPECT_GT(frontPoint.sprite->Size().x, 1.2f * game::SnapPoint::RED_SIZE.x) << "the free point pulses";
+    EXPECT_GT(panel.LocalScale().x, 1.02f) << "the tray nudges";
+    Seconds(0.5f);
+    EXPECT_EQ(frontPoint.sprite->Size(), game::SnapPoint::RED_SIZE);
+    EXPECT_EQ(frontPoint.GetTransform().LocalScale().x, 1.0f);
+    EXPECT_EQ(panel.LocalScale().x, 1.0f);
+
+    Drop({{"wheel", 1}});
+    menu->TapToPlayButton();
+    EXPECT_TRUE(game::LevelController::Rover()->IsRunning()) << "nothing missing now";
+}
+
 TEST_F(MainMenuTest, PlayLaunchesAtOnceAndBringsTheInGamePageOnceTheMenuHasHidden) {
     Seconds(1.0f);
+    Drop({{"wheel", 0}, {"wheel", 1}});
     menu->TapToPlayButton();
     EXPECT_TRUE(game::LevelController::Rover()->IsRunning());
     EXPECT_FALSE(menu->IsPageDisplayed()) << "at once, unlike the other pages";

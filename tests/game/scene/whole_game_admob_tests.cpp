@@ -8,6 +8,7 @@
 #include <atomic>
 
 #include "engine/platform/ad_network.h"
+#include "engine/input/input_event.h"
 #include "engine/platform/ad_page.h"
 #include "game/ads/admob_handler.h"
 #include "game/ads/ads_manager.h"
@@ -35,15 +36,15 @@ public:
         player.beforeEachFrame = [this] { NetworkCatchesUp(); };
     }
 
-    /// A first launch: the consent panel answered yes, then the banner up and a rewarded ad loaded, each
-    /// kind's first load having failed.
-    testing::AssertionResult Consent() {
+    /// A first launch: the consent panel answered (`answer`, yes by default), then the banner up and a
+    /// rewarded ad loaded, each kind's first load having failed.
+    testing::AssertionResult Consent(const char* answer = whole_game::ACCEPT) {
         if (!player.game.Problems().empty())
             return testing::AssertionFailure() << player.game.Problems().front();
         Handler().SetNetworkClock([this] { return clock.load(); });
         if (!player.WaitFor([] { return Player::Showing("consentPanel"); }, 1.0f))
             return testing::AssertionFailure();
-        if (!player.Tap(whole_game::ACCEPT)) return testing::AssertionFailure() << "no consent button";
+        if (!player.Tap(answer)) return testing::AssertionFailure() << "no consent button " << answer;
         if (!player.WaitFor([&] { return State()["banner"]["shown"].get<bool>(); }, 5.0f)) {
             return testing::AssertionFailure() << "no banner: " << State().dump();
         }
@@ -84,8 +85,6 @@ TEST(WholeGameAdMob, ALevelWonIsRewardedThriceByAWatchedRewardedAdOnceItsFailedL
     AdMobGame ads(1);
     Player& player = ads.player;
     ASSERT_TRUE(ads.Consent());
-    EXPECT_EQ(ads.State()["lastRequestExtras"]["banner"]["npa"], "1") << "the consent answer travels along";
-    EXPECT_TRUE(ads.State()["lastRequestExtras"]["rewardedVideo"].empty()) << ads.State().dump();
 
     ASSERT_TRUE(player.AssembleLevelOne().empty());
     ASSERT_TRUE(player.Tap("UI/UIMainMenu/Play"));
@@ -109,9 +108,67 @@ TEST(WholeGameAdMob, ALevelWonIsRewardedThriceByAWatchedRewardedAdOnceItsFailedL
         << "the next rewarded ad is asked for after the close";
 }
 
+struct ConsentCase {
+    const char* button;
+    int stored;       ///< "GDPR_STATE" after the answer
+    const char* npa;  ///< on banner and interstitial requests: "1" asks for non-personalised adverts
+};
+
+class WholeGameConsent : public ::testing::TestWithParam<ConsentCase> {};
+
+TEST_P(WholeGameConsent, TheAnswerIsStoredAndDecliningAlwaysAsksForNonPersonalisedAdverts) {
+    const ConsentCase& answer = GetParam();
+    AdMobGame ads(1);
+    ASSERT_TRUE(ads.Consent(answer.button));
+    EXPECT_EQ(ads.player.game.Context().preferences.GetInt(game::AdsManager::GDPR_PREF_NAME, -1), answer.stored);
+    ASSERT_TRUE(ads.player.WaitFor([&] { return ads.State()["interstitial"]["loaded"].get<bool>(); }, 5.0f));
+    const nlohmann::json extras = ads.State()["lastRequestExtras"];
+    EXPECT_EQ(extras["banner"]["npa"], answer.npa) << extras.dump();
+    EXPECT_EQ(extras["interstitial"]["npa"], answer.npa) << extras.dump();
+    EXPECT_TRUE(extras["rewardedVideo"].empty()) << extras.dump();
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, WholeGameConsent,
+                         ::testing::Values(ConsentCase{whole_game::ACCEPT, 1, "0"},
+                                           ConsentCase{"GDPRPanel/Consent/Card/Decline", 0, "1"}),
+                         [](const auto& param) { return param.param.stored == 1 ? "Accept" : "Decline"; });
+
+TEST(WholeGameAdMob, KeysUnderTheNetworksAdPageGoToItAloneAndEscapeClosesItUnearned) {
+    AdMobGame ads(1);
+    Player& player = ads.player;
+    ASSERT_TRUE(ads.Consent());
+    ASSERT_TRUE(player.AssembleLevelOne().empty());
+    ASSERT_TRUE(player.Tap("UI/UIMainMenu/Play"));
+    ASSERT_TRUE(player.WaitFor(Player::Displayed<game::UIComplete>, 60.0f));
+    const game::UIComplete& complete = *UIController::GetPage<game::UIComplete>();
+    ASSERT_TRUE(player.WaitFor([&] { return complete.multiplyRewardButton.group->alpha == 1.0f; }, 5.0f));
+    player.Seconds(2.0f);
+    const int coins = Player::Coins();
+    ASSERT_TRUE(player.Tap("UI/UIComplete/Multiply"));
+    ASSERT_TRUE(player.WaitFor([&] { return ads.PageOpen(); }, 2.0f));
+
+    const auto press = [&](engine::Key key) {
+        player.game.Context().input.Feed(engine::KeyEvent{key, true, false});
+        player.Frames(1);
+        player.game.Context().input.Feed(engine::KeyEvent{key, false, false});
+        player.Frames(1);
+    };
+    press(engine::Key::Space);
+    player.Seconds(0.5f);
+    EXPECT_TRUE(ads.PageOpen());
+    EXPECT_TRUE(Player::Displayed<game::UIComplete>()) << "the hidden \"No thanks\" was not pressed";
+    press(engine::Key::Escape);
+    player.Seconds(0.5f);
+    EXPECT_FALSE(ads.PageOpen()) << "Escape closes the ad before its reward is earned";
+    ASSERT_TRUE(player.WaitFor(Player::Displayed<game::UIMainMenu>, 3.0f)) << "the offer refused, once";
+    player.Seconds(1.0f);
+    EXPECT_EQ(Player::Coins(), coins);
+    EXPECT_EQ(Player::Level(), 2);
+}
+
 TEST(WholeGameAdMob, ACrashShowsTheHandlersInterstitialAndASkipIsBoughtWithARewardedAdOnce) {
-    const int level = whole_game::LevelThatCrashesBare();
-    ASSERT_GT(level, 0) << "no level's bare rover falls";
+    const int level = whole_game::LevelThatCrashesFilled();
+    ASSERT_GT(level, 0) << "no level's rover filled in the tray's order falls";
     AdMobGame ads(level);
     Player& player = ads.player;
     ASSERT_TRUE(ads.Consent());
@@ -119,8 +176,9 @@ TEST(WholeGameAdMob, ACrashShowsTheHandlersInterstitialAndASkipIsBoughtWithARewa
         << ads.State().dump();
     player.Seconds(30.0f);  // the interstitial spacing from the start
 
+    ASSERT_TRUE(player.FillTray().empty());
     ASSERT_TRUE(player.Tap("UI/UIMainMenu/Play"));
-    ASSERT_TRUE(player.WaitFor(Player::Displayed<game::UIGameOver>, 60.0f)) << "a bare rover falls";
+    ASSERT_TRUE(player.WaitFor(Player::Displayed<game::UIGameOver>, 60.0f)) << "the filled rover falls";
     ASSERT_TRUE(ads.WatchAndClose(0.5f)) << "the crash's interstitial: " << ads.State().dump();
     EXPECT_TRUE(Player::Displayed<game::UIGameOver>());
     ASSERT_TRUE(player.WaitFor([&] { return player.Tap("UI/UIGameOver/Skip"); }, 3.0f));

@@ -5,13 +5,16 @@
 
 #include <sys/wait.h>
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+#include <thread>
 
 #include "engine/content/content_reader.h"
+#include "engine/platform/system_browser.h"
 #include "game/flow/level_controller.h"
 #include "game/rover/rover_behavior.h"
 #include "game/scene/solution.h"
@@ -75,6 +78,39 @@ TEST(WholeGameReplay, AScriptedFirstLaunchAnswersTheConsentAssemblesLevelOneAndW
     EXPECT_EQ(state["page"], "UIComplete");
     EXPECT_EQ(state["level"], 2);
     EXPECT_GT(state["coins"].get<int>(), 0);
+}
+
+TEST(WholeGameReplay, AHeadlessRunOpensNoBrowserForATappedLink) {
+    std::ostringstream script;
+    {
+        const auto previous = engine::SystemBrowser::SetLauncher([](const std::string&) { return true; });
+        Player player(1, game::HeadlessGame::Launch::First);
+        player.script = &script;
+        player.Seconds(1.0f);
+        EXPECT_TRUE(player.Tap("GDPRPanel/Consent/Card/Privacy"));
+        engine::SystemBrowser::SetLauncher(previous);
+    }
+    testing_support::TempFolder folder;
+    std::ofstream(folder.Path() / "run.txt") << script.str();
+    // A browser of our own first on the path: it leaves a mark when anything starts it.
+    const std::filesystem::path bin = folder.Path() / "bin";
+    const std::filesystem::path mark = folder.Path() / "browser-started";
+    std::filesystem::create_directories(bin);
+    std::ofstream(bin / "xdg-open") << "#!/bin/sh\ntouch " << mark.string() << "\n";
+    std::filesystem::permissions(bin / "xdg-open", std::filesystem::perms::owner_all);
+    const std::string command = "PATH=" + bin.string() + ":$PATH " + CR_GAME_BINARY + " --headless --frames 240 --content " +
+                                Player::GameContent().string() + " --data-dir " + (folder.Path() / "data").string() +
+                                " --input " + (folder.Path() / "run.txt").string() + " 2>&1";
+    FILE* pipe = ::popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string output;
+    char buffer[4096];
+    while (std::fgets(buffer, sizeof buffer, pipe)) output += buffer;
+    const int status = ::pclose(pipe);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;
+    EXPECT_NE(output.find("a headless run opens no browser: https://"), std::string::npos) << output;
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));  // a started browser runs on by itself
+    EXPECT_FALSE(std::filesystem::exists(mark));
 }
 
 }  // namespace

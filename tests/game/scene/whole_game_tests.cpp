@@ -3,8 +3,12 @@
 // rewarded advert asked for while its network is switched off.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <filesystem>
+#include <cstdio>
 #include <fstream>
+#include <limits>
 #include <set>
 #include <string>
 
@@ -13,11 +17,13 @@
 #include "game/ads/ads_manager.h"
 #include "game/flow/level_controller.h"
 #include "game/rover/rover_behavior.h"
+#include "game/scene/simulation.h"
 #include "game/ui/floating_message.h"
 #include "game/ui/ui_complete.h"
 #include "game/ui/ui_controller.h"
 #include "game/ui/ui_game_over.h"
 #include "game/ui/ui_main_menu.h"
+#include "game/ui/ui_store.h"
 #include "tests/game/scene/game_player.h"
 #include "tests/support/temp_folder.h"
 
@@ -107,16 +113,75 @@ TEST(WholeGame, AFirstLaunchAsksForConsentThenALevelIsWonAndItsRewardMultipliedB
     EXPECT_FALSE(game::LevelController::Rover()->IsRunning());
 }
 
-/// Launches the level with nothing taken from the tray and waits for the game-over page.
-void Crash(Player& player) {
+TEST(WholeGame, TheBalanceAndTheLevelNumberStopAtTheTopThroughPickUpsAWinItsRewardAndAdverts) {
+    constexpr int TOP = std::numeric_limits<int>::max();
+    Player player(TOP);
+    ASSERT_TRUE(player.game.Problems().empty()) << player.game.Problems().front();
+    game::GameController::SetCoins(TOP - 7);
+    const int played = (TOP - 1) % game::GameController::GetLevelDatabase()->LevelsAmount() + 1;
+    char name[32];
+    std::snprintf(name, sizeof name, "level-%02d.json", played);
+    engine::ContentFile file = engine::ContentFile::Load(Player::GameContent() / "solutions" / name);
+    const game::Solution solution = game::ReadSolution(file);
+    ASSERT_FALSE(file.HasErrors()) << file.Errors().front();
+    ASSERT_TRUE(game::DropParts(solution, player.game).empty());
     ASSERT_TRUE(player.Tap(PLAY));
-    ASSERT_TRUE(player.WaitFor(Player::Displayed<game::UIGameOver>, 60.0f)) << "a bare rover falls";
+    const game::SimulationOutcome run = game::PlayRun(solution, player.game);
+    ASSERT_EQ(run.result, game::SimulationOutcome::Result::Finished) << game::ResultName(run.result);
+    EXPECT_GT(run.coins, 0) << "coins lie on the way";
+    EXPECT_EQ(Player::Level(), TOP) << "a level won at the top stays there";
+    EXPECT_EQ(Player::Coins(), TOP) << "the pick-ups stop at the top";
+
+    const game::UIComplete& complete = *UIController::GetPage<game::UIComplete>();
+    ASSERT_TRUE(player.WaitFor(
+        [&] {
+            if (Player::Showing("interstitial")) player.Tap(CLOSE_INTERSTITIAL);
+            return Player::Displayed<game::UIComplete>();
+        },
+        10.0f));
+    ASSERT_TRUE(player.WaitFor([&] { return complete.multiplyRewardButton.group->alpha == 1.0f; }, 5.0f));
+    EXPECT_EQ(complete.rewardAmountText->text, "+" + std::to_string(game::LevelController::LevelReward()));
+    EXPECT_EQ(complete.coinsAmountsText->text, std::to_string(TOP)) << "the reward stops at the top";
+    ASSERT_TRUE(player.Tap("UI/UIComplete/Multiply"));
+    ASSERT_TRUE(player.WaitFor([] { return Player::Showing("rewardedVideo"); }, 1.0f));
+    ASSERT_TRUE(player.Tap(whole_game::GET_REWARD));
+    ASSERT_TRUE(player.WaitFor([&] { return complete.continueButtonFade.group->alpha == 1.0f; }, 5.0f));
+    ASSERT_TRUE(player.Tap("UI/UIComplete/Continue"));
+    EXPECT_EQ(Player::Coins(), TOP) << "so does the multiplied one";
+    ASSERT_TRUE(player.WaitFor(Player::Displayed<game::UIMainMenu>, 2.0f));
+    EXPECT_EQ(game::LevelController::GetLevel(), &game::GameController::GetLevelDatabase()->GetLevel(TOP));
+
+    player.Seconds(1.0f);
+    ASSERT_TRUE(player.Tap("UI/UIMainMenu/Store"));
+    ASSERT_TRUE(player.WaitFor(Player::Displayed<game::UIStore>, 2.0f));
+    player.Seconds(0.7f);
+    ASSERT_TRUE(player.WaitFor([&] { return player.Tap("UI/UIStore/Panel/GetCoins"); }, 10.0f));
+    ASSERT_TRUE(player.WaitFor([] { return Player::Showing("rewardedVideo"); }, 1.0f));
+    ASSERT_TRUE(player.Tap(whole_game::GET_REWARD));
+    player.Seconds(0.5f);
+    EXPECT_EQ(Player::Coins(), TOP) << "and the store's coins for an advert";
+    EXPECT_EQ(UIController::GetPage<game::UIStore>()->coinsText->text, std::to_string(TOP));
+}
+
+/// Fills the tray in its own order (unless the rover came back as it was last launched, as a second try
+/// of the same level does), launches and waits for the game-over page.
+void Crash(Player& player) {
+    player.Seconds(0.6f);  // the tray flies in
+    const game::Level& level = *game::LevelController::GetLevel();
+    const auto fixed = std::count_if(level.parts.begin(), level.parts.end(),
+                                     [](const game::RoverPartData& part) { return part.isPlacedAlready; });
+    if (game::LevelController::Rover()->parts.size() == static_cast<std::size_t>(fixed)) {
+        const std::vector<std::string> problems = player.FillTray();
+        ASSERT_TRUE(problems.empty()) << problems.front();
+    }
+    ASSERT_TRUE(player.Tap(PLAY));
+    ASSERT_TRUE(player.WaitFor(Player::Displayed<game::UIGameOver>, 60.0f)) << "the filled rover falls";
     EXPECT_TRUE(game::LevelController::Rover()->IsCrashed());
 }
 
 TEST(WholeGame, ACrashOffersAnInterstitialThenASkipThatOnlyAWatchedAdvertPaysFor) {
-    const int level = whole_game::LevelThatCrashesBare();
-    ASSERT_GT(level, 0) << "no level's bare rover falls";
+    const int level = whole_game::LevelThatCrashesFilled();
+    ASSERT_GT(level, 0) << "no level's rover filled in the tray's order falls";
     Player player(level);
     ASSERT_TRUE(player.game.Problems().empty()) << player.game.Problems().front();
     // The content spaces interstitials 30 s apart from the start: the player idles on the menu that long.
@@ -160,8 +225,8 @@ TEST(WholeGame, ARewardedAdvertWithTheNetworkDisabledShowsTheNetworkErrorAndPays
     ads["rewardedVideoType"] = "Disable";
     std::ofstream(content / "ads.json") << ads.dump();
 
-    const int level = whole_game::LevelThatCrashesBare();
-    ASSERT_GT(level, 0) << "no level's bare rover falls";
+    const int level = whole_game::LevelThatCrashesFilled();
+    ASSERT_GT(level, 0) << "no level's rover filled in the tray's order falls";
     Player player(level, game::HeadlessGame::Launch::Returning, content);
     ASSERT_TRUE(player.game.Problems().empty()) << player.game.Problems().front();
     player.Seconds(2.0f);

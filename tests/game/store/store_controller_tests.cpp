@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <set>
+#include <string>
 
 #include "engine/core/context.h"
 #include "engine/core/object.h"
@@ -115,6 +117,46 @@ TEST_F(StoreControllerTest, APurchaseNeedsTheWholePrice) {
     }
 }
 
+TEST_F(StoreControllerTest, APurchaseTellsTheNewBalanceBeforeTheSelectionAndTheSave) {
+    Run run(folder.Path());
+    run.Start(Catalogue(4, {1}));
+    PrefsSettings::SetInt(Key::Coins, PRICE + 5);
+    const auto owned = [] {
+        const std::vector<std::int32_t> ids = Serializer::DeserializeFromPDP<StoreSaveData>(
+            StoreController::SAVE_FILE_NAME, SerializeType::Binary, "", false).unlockedProductsIds;
+        return std::find(ids.begin(), ids.end(), 3) != ids.end();
+    };
+    std::vector<std::string> steps;
+    StoreController::OnCoinsChanged().Subscribe([&] {
+        steps.push_back("coins " + std::to_string(PrefsSettings::GetInt(Key::Coins)) +
+                        (owned() ? " saved" : ""));
+    });
+    StoreController::OnProductSelected().Subscribe([&](StoreProduct& product) {
+        steps.push_back("selected " + std::to_string(product.id) + (owned() ? " saved" : ""));
+    });
+    ASSERT_TRUE(StoreController::TryToBuyProduct(3));
+    EXPECT_EQ(steps, (std::vector<std::string>{"coins 5", "selected 3"}));
+    EXPECT_TRUE(owned());
+
+    steps.clear();
+    EXPECT_FALSE(StoreController::TryToBuyProduct(3)) << "5 coins are not enough";
+    EXPECT_TRUE(steps.empty());
+}
+
+TEST_F(StoreControllerTest, APurchaseOfAnIdNoProductHasIsRefusedAndCostsNothing) {
+    Run run(folder.Path());
+    run.Start(Catalogue(4, {1, 2}));  // the first product is owned, so a fall-back to it would "succeed"
+    PrefsSettings::SetInt(Key::Coins, PRICE * 2);
+    int told = 0;
+    StoreController::OnCoinsChanged().Subscribe([&] { ++told; });
+    EXPECT_FALSE(StoreController::TryToBuyProduct(42));
+    EXPECT_EQ(PrefsSettings::GetInt(Key::Coins), PRICE * 2);
+    EXPECT_EQ(StoreController::SavedData().unlockedProductsIds, (std::vector<std::int32_t>{1, 2}));
+    EXPECT_EQ(StoreController::SelectedEnvironmentSkinId(), 2);
+    EXPECT_EQ(told, 0);
+    EXPECT_EQ(run.log.Count(engine::LogLevel::Error, "Product with id: 42 is not found."), 1);
+}
+
 TEST_F(StoreControllerTest, SelectionNeedsAnUnlockedProductThatIsNotSelectedYet) {
     Run run(folder.Path());
     run.Start(Catalogue(4, {1}));
@@ -190,8 +232,64 @@ TEST_F(StoreControllerTest, AnUnreadableFileStartsAFreshStoreAndIsKeptAside) {
     Run run(folder.Path());
     run.Start(Catalogue(4, {1}));
     EXPECT_EQ(StoreController::SavedData().unlockedProductsIds, std::vector<std::int32_t>{1});
-    EXPECT_EQ(run.log.Count(engine::LogLevel::Error, "StoreData.dat.corrupt"), 1);
-    EXPECT_TRUE(fs::exists(folder.Path() / "StoreData.dat.corrupt"));
+    EXPECT_EQ(run.log.Count(engine::LogLevel::Error, "StoreData.dat.corrupt-1"), 1);
+    EXPECT_TRUE(fs::exists(folder.Path() / "StoreData.dat.corrupt-1"));
+}
+
+// A folder at the record's name used to abort every start with an uncaught stream failure.
+TEST_F(StoreControllerTest, ARecordThatIsNoFileIsNamedOnceKeptAsideAndAFreshOneIsSaved) {
+    const fs::path file = folder.Path() / StoreController::SAVE_FILE_NAME;
+    fs::create_directories(file / "inside");
+    {
+        Run run(folder.Path());
+        run.Start(Catalogue(4, {1}));
+        EXPECT_EQ(StoreController::SavedData().unlockedProductsIds, std::vector<std::int32_t>{1});
+        ASSERT_EQ(run.log.Count(engine::LogLevel::Warning) + run.log.Count(engine::LogLevel::Error), 1);
+        EXPECT_EQ(run.log.Count(engine::LogLevel::Warning, file.string() + "\": it is a folder"), 1);
+    }
+    EXPECT_TRUE(fs::is_directory(folder.Path() / "StoreData.dat.unreadable-1" / "inside"));
+    EXPECT_EQ(FileState().unlockedProductsIds, std::vector<std::int32_t>{1});
+}
+
+TEST_F(StoreControllerTest, APurchaseWhoseSaveFailedIsSavedByALaterRetryWithoutAnotherSave) {
+    Run run(folder.Path());
+    run.Start(Catalogue(4, {1}));
+    const fs::path file = folder.Path() / StoreController::SAVE_FILE_NAME;
+    fs::remove(file);
+    fs::create_directory(file);  // the disk refuses the purchase's write
+    StoreController::UnlockProduct(4);
+    fs::remove(file);
+    for (int frame = 0; frame < engine::DataFiles::RETRY_FRAMES; ++frame) run.context.loop.RunFrame(0.01f);
+    EXPECT_EQ(FileState().unlockedProductsIds, (std::vector<std::int32_t>{1, 4}));
+}
+
+TEST_F(StoreControllerTest, AStoredSelectionThePlayerDoesNotOwnIsReplacedWithOneWarning) {
+    struct Case {
+        const char* name;
+        StoreSaveData stored;
+        std::vector<std::int32_t> unlocked;
+        std::int32_t selected;
+    } cases[] = {
+        {"a skin the catalogue lacks", {{1, 3}, 77}, {1, 3}, 1},
+        {"a skin not unlocked", {{3, 1}, 2}, {3, 1}, 3},
+        {"the placeholder tile", {{2}, COMING_SOON_ID}, {2}, 2},
+        {"owned ids the catalogue lacks only", {{40, 41}, 40}, {40, 41, 1}, 1},
+    };
+    for (const Case& test : cases) {
+        {
+            engine::Context context;
+            engine::GetPaths().dataFolder = folder.Path();
+            Serializer::SerializeToPDP(test.stored, StoreController::SAVE_FILE_NAME, SerializeType::Binary, "");
+        }
+        Run run(folder.Path());
+        run.Start(Catalogue(4, {1}));
+        EXPECT_EQ(StoreController::SavedData().unlockedProductsIds, test.unlocked) << test.name;
+        EXPECT_EQ(StoreController::SelectedEnvironmentSkinId(), test.selected) << test.name;
+        EXPECT_EQ(run.log.Count(engine::LogLevel::Warning), 1) << test.name;
+        EXPECT_EQ(run.log.Count(engine::LogLevel::Warning, "StoreData.dat: selectedEnvironmentSkinId"), 1)
+            << test.name;
+        EXPECT_FALSE(run.log.Contains("is not found")) << test.name;
+    }
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "game/ui/keyboard_cover.h"
 #include "game/ui/ui_controller.h"
 #include "game/ui/ui_keyboard_shortcuts.h"
 
@@ -44,8 +45,15 @@ struct Screens {
         menu = &AddPage<InstantPage>("Menu");
         menu->mainButton = play = &AddButton(*menu, "Play");
         menu->backButton = &AddButton(*menu, "Back");
+        menu->storeButton = &AddButton(*menu, "Store");
         popup = &AddPage<PopupPage>("Popup");
         popup->mainButton = &AddButton(*popup, "Continue");
+        // An advert over the pages, on a canvas of its own, with its close button.
+        advert = engine::Object::Create("Advert");
+        advert->AddComponent<engine::Canvas>();
+        auto& cover = advert->AddComponent<KeyboardCover>();
+        cover.backButton = &AddButton(*advert, "Close");
+        advert->SetActive(false);
         root->SetActive(true);
         context.loop.RunFrame(1.0f / 60.0f);
     }
@@ -59,8 +67,9 @@ struct Screens {
         controller->pages.emplace_back(&page);
         return page;
     }
-    engine::Button& AddButton(UIPage& page, const std::string& name) {
-        engine::Object* object = engine::Object::Create(name, &page.GetObject());
+    engine::Button& AddButton(UIPage& page, const std::string& name) { return AddButton(page.GetObject(), name); }
+    engine::Button& AddButton(engine::Object& parent, const std::string& name) {
+        engine::Object* object = engine::Object::Create(name, &parent);
         object->AddComponent<engine::RectTransform>().Place({0, 0}, {100, 100}, {200, 100});
         object->AddComponent<engine::UIImage>();
         auto& button = object->AddComponent<engine::Button>();
@@ -78,6 +87,7 @@ struct Screens {
     UIController* controller = nullptr;
     InstantPage* menu = nullptr;
     PopupPage* popup = nullptr;
+    engine::Object* advert = nullptr;
     engine::Button* play = nullptr;
     std::vector<std::string> heard;
 };
@@ -111,6 +121,31 @@ TEST(UIKeyboardShortcuts, AKeyPressesTheTopmostDisplayedPagesButtonWhenItCounts)
          {}},
         {"a button switched off", [](Screens& s) { s.play->GetObject().SetActive(false); }, Key::Space, {}},
         {"a key with no button", [](Screens&) {}, Key::A, {}},
+        {"f on the menu", [](Screens&) {}, Key::F, {"Store press", "Store release", "Store click"}},
+        {"f on the popup over the menu",
+         [](Screens&) { UIController::ShowPage(typeid(PopupPage)); },
+         Key::F,
+         {}},
+        {"space under an advert", [](Screens& s) { s.advert->SetActive(true); }, Key::Space, {}},
+        {"f under an advert", [](Screens& s) { s.advert->SetActive(true); }, Key::F, {}},
+        {"escape under an advert closes it",
+         [](Screens& s) { s.advert->SetActive(true); },
+         Key::Escape,
+         {"Close press", "Close release", "Close click"}},
+        {"escape under a cover without a back button",
+         [](Screens& s) {
+             s.advert->GetComponent<KeyboardCover>()->backButton = nullptr;
+             s.advert->SetActive(true);
+         },
+         Key::Escape,
+         {}},
+        {"escape once the advert has gone",
+         [](Screens& s) {
+             s.advert->SetActive(true);
+             s.advert->SetActive(false);
+         },
+         Key::Escape,
+         {"Back press", "Back release", "Back click"}},
     };
     for (const auto& run : cases) {
         Screens screens;

@@ -10,6 +10,8 @@
 
 #include "engine/content/content_reader.h"
 #include "engine/platform/offscreen_view.h"
+#include "engine/render/material.h"
+#include "engine/render/material_properties.h"
 #include "engine/ui/image.h"
 #include "game/look/room.h"
 #include "game/look/wall_materials.h"
@@ -76,6 +78,34 @@ TEST_F(UIStorePicture, ThePreviewShowsTheCornerInTheSkinAndEachTileItsPattern) {
     if (const char* folder = std::getenv("CR_UI_GALLERY_DIR")) {
         EXPECT_TRUE(view.WritePng(std::filesystem::path(folder) / "store.png"));
     }
+}
+
+// A skin's texture is drawn when it is first shown: opening the store draws the tiles of the page it opens
+// on, not those of the pages beside it, off screen until swiped to.
+TEST_F(UIStorePicture, OnlyTheSkinsOfThePageShownAreDrawn) {
+    if (!view.Ok()) GTEST_SKIP() << "no OpenGL 3.3 context";
+    engine::ContentFile file = engine::ContentFile::Load(std::filesystem::path(CR_SOURCE_DIR) / "content" /
+                                                         game::STORE_CATALOGUE_FILE);
+    std::shared_ptr<game::StoreDatabase> catalogue = game::ReadStoreDatabase(file);
+    ASSERT_TRUE(catalogue);
+    context.loop.SetRenderer(nullptr);
+    Build(catalogue);
+    OpenStore();
+    context.loop.SetRenderer(&view.GetRenderer());
+    Frame(1.0f / 60.0f);
+
+    const int shownPage = store->StoreState().pageIndex;
+    int onPage = 0, offPage = 0;
+    for (const auto& product : catalogue->Products()) {
+        const auto* skin = dynamic_cast<const game::EnvironmentSkinProduct*>(product.get());
+        if (!skin) continue;
+        const bool drawn = game::look::WallMaterialFor(*skin)->GetTexture(engine::properties::MAIN_TEX)->IsDrawn();
+        const bool shown = static_cast<int>(skin->page) == shownPage;
+        EXPECT_EQ(drawn, shown) << "skin " << skin->id << " on page " << static_cast<int>(skin->page);
+        (shown ? onPage : offPage) += 1;
+    }
+    EXPECT_GT(onPage, 0);
+    EXPECT_GT(offPage, 0) << "the catalogue has more than one page of skins";
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "engine/core/context.h"
@@ -81,7 +82,13 @@ TEST_F(UIStoreTest, TheLastLockedProductOfAPageIsBoughtAtOnceWithoutAHighlight) 
     SetCoins(PRICE + 5);
     OpenStore();
     ASSERT_EQ(store->StoreState().closedProductIds, (std::vector<std::int32_t>{3}));
+    std::vector<std::string> told;  // what every coin counter and the selection's followers hear, in order
+    game::GameController::OnCoinsChanged->Subscribe(
+        [&] { told.push_back("coins " + std::to_string(game::GameController::Coins())); });
+    StoreController::OnProductSelected().Subscribe(
+        [&](game::StoreProduct& product) { told.push_back("selected " + std::to_string(product.id)); });
     store->UnlockRandomButton();
+    EXPECT_EQ(told, (std::vector<std::string>{"coins 5", "selected 3"}));
     EXPECT_FALSE(store->IsAnimationRunning());
     EXPECT_EQ(store->StoreState().highlightedProductId, -1);
     EXPECT_TRUE(StoreController::IsProductUnlocked(3));
@@ -114,13 +121,18 @@ TEST_F(UIStoreTest, TheUnlockButtonShowsWhileThePageHasLockedProductsAndTakesPre
     }
 }
 
-TEST_F(UIStoreTest, ASwipeTurnsThePageFromAFifthOfTheWidthButNotPastTheFirstOrLast) {
-    context.screen.SetSize(1080, 1920);
+/// Screen widths in pixels; the canvas is 1080 units wide on each, so a finger's pixels are scaled.
+class StoreSwipe : public UIStoreTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(StoreSwipe, TurnsThePageFromAFifthOfTheWidthButNotPastTheFirstOrLastOnAnyScreen) {
+    const int width = GetParam();
+    context.screen.SetSize(width, width * 16 / 9);
+    const float unitsPerPixel = 1080.0f / static_cast<float>(width);
     Build(Catalogue(4, 4));
     OpenStore();
     ASSERT_EQ(store->PagesAmount(), 2);
     struct Case {
-        float share;  // of the canvas width, finger moving left for a positive share
+        float share;  // of the screen's width, finger moving left for a positive share
         int startPage;
         int endPage;
     };
@@ -130,12 +142,12 @@ TEST_F(UIStoreTest, ASwipeTurnsThePageFromAFifthOfTheWidthButNotPastTheFirstOrLa
     engine::Input& input = context.input;
     for (const Case& entry : cases) {
         ASSERT_EQ(store->CurrentPageIndex(), entry.startPage);
-        const engine::Vec2 press{540.0f, 700.0f};  // over the tiles
-        const float travel = entry.share * 1080.0f;
+        const engine::Vec2 press{0.5f * static_cast<float>(width), 700.0f / unitsPerPixel};  // over the tiles
+        const float travel = entry.share * static_cast<float>(width);
         input.Feed(engine::PointerEvent{0, engine::PointerPhase::Down, press});
         input.Feed(engine::PointerEvent{0, engine::PointerPhase::Move, press - engine::Vec2(travel, 0.0f)});
-        EXPECT_FLOAT_EQ(store->pagesHolderTransform->anchoredPosition.x,
-                        -1080.0f * static_cast<float>(entry.startPage) - 0.8f * travel)
+        EXPECT_NEAR(store->pagesHolderTransform->anchoredPosition.x,
+                    -1080.0f * static_cast<float>(entry.startPage) - 0.8f * travel * unitsPerPixel, 0.01f)
             << "the pages follow the finger at 80 %";
         input.Feed(engine::PointerEvent{0, engine::PointerPhase::Up, press - engine::Vec2(travel, 0.0f)});
         Frames(2);
@@ -149,6 +161,8 @@ TEST_F(UIStoreTest, ASwipeTurnsThePageFromAFifthOfTheWidthButNotPastTheFirstOrLa
     EXPECT_EQ(store->StoreState().closedProductIds, (std::vector<std::int32_t>{2, 3, 4}))
         << "back on the first page";
 }
+
+INSTANTIATE_TEST_SUITE_P(ScreenWidths, StoreSwipe, ::testing::Values(1080, 540, 1440));
 
 class PageDots : public UIStoreTest, public ::testing::WithParamInterface<int> {};
 
@@ -211,9 +225,9 @@ TEST_F(UIStoreTest, TappingAnOwnedTileSelectsItsSkinForTheWallsAndThePreviewWhil
     EXPECT_TRUE(TileOf(3).lockedImage->GetObject().ActiveSelf());
 }
 
-TEST_F(UIStoreTest, TheFKeyOpensTheStoreAndClosingShowsTheMainMenuAfterTheStoreHides) {
+TEST_F(UIStoreTest, ClosingShowsTheMainMenuAfterTheStoreHides) {
     Build(Catalogue(3, 0));
-    context.input.Feed(engine::KeyEvent{engine::Key::F, true});
+    game::UIController::ShowPage(typeid(game::UIStore));
     EXPECT_TRUE(store->IsPageDisplayed());
     EXPECT_TRUE(store->productPreview->previewCameraRenderer->Enabled());
     Frames(3);
