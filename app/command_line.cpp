@@ -9,6 +9,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/core/charconv.h"
 #include "engine/core/paths.h"
 
 namespace app {
@@ -22,7 +23,7 @@ template <typename Number>
 std::optional<Number> ParseNumber(const std::string& text) {
     Number value{};
     const char* end = text.data() + text.size();
-    const auto [at, error] = std::from_chars(text.data(), end, value);
+    const auto [at, error] = engine::FromChars(text.data(), end, value);
     if (error != std::errc() || at != end) return std::nullopt;
     return value;
 }

@@ -87,8 +87,8 @@ nlohmann::json Music() {
 nlohmann::json CollectState() {
     engine::Context& context = engine::Context::Current();
     nlohmann::json preferences = nlohmann::json::object();
-    for (const auto& [key, value] : context.preferences.Entries()) {
-        std::visit([&](const auto& held) { preferences[key] = held; }, value);
+    for (const auto& entry : context.preferences.Entries()) {
+        std::visit([&](const auto& held) { preferences[entry.first] = held; }, entry.second);
     }
     nlohmann::json store = nullptr;
     if (game::StoreController::IsInitialized()) {

@@ -1,7 +1,15 @@
-# Every library comes from its Debian package; nothing is vendored or downloaded.
+# Every library comes from its Debian package; nothing is vendored or downloaded. The browser build takes
+# the same libraries built for WebAssembly from Debian's sources (cmake/WebDependencies.cmake).
+if(EMSCRIPTEN)
+  include(cmake/WebDependencies.cmake)
+  return()
+endif()
 find_package(PkgConfig REQUIRED)
 find_package(SDL2 REQUIRED CONFIG)
 pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
+# The GL functions: libepoxy on the desktop; Emscripten's own WebGL 2 in the browser.
+add_library(cr_gl INTERFACE)
+target_link_libraries(cr_gl INTERFACE PkgConfig::EPOXY)
 find_package(glm REQUIRED CONFIG)
 find_package(nlohmann_json 3 REQUIRED CONFIG)
 find_package(pugixml REQUIRED CONFIG)

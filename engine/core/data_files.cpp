@@ -31,11 +31,22 @@ void SyncFolder(const std::string& folder) {
 /// Renames unless something is at `to` already (false with EEXIST then), atomically where the file system
 /// can; where it cannot, a hard link does the same for anything but a folder.
 bool RenameNoReplace(const char* from, const char* to) {
+#ifdef __EMSCRIPTEN__
+    // The browser build's file system has neither renameat2 nor hard links, and belongs to the page alone:
+    // nothing else can make `to` between the look and the rename.
+    struct stat existing {};
+    if (::lstat(to, &existing) == 0) {
+        errno = EEXIST;
+        return false;
+    }
+    return ::rename(from, to) == 0;
+#else
     if (::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE) == 0) return true;
     if (errno != EINVAL && errno != ENOSYS) return false;
     if (::link(from, to) != 0) return false;
     ::unlink(from);
     return true;
+#endif
 }
 
 /// The names of interrupted writes of `file` (this build's and the fixed ".tmp" of older ones) are

@@ -37,6 +37,10 @@ std::filesystem::path Paths::DefaultDataFolder() {
 }
 
 std::filesystem::path Paths::DefaultContentFolder() {
+#ifdef __EMSCRIPTEN__
+    // The page's data file puts the content at the root of the browser build's file system.
+    return "/content";
+#endif
     std::error_code ec;
     const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", ec);
     if (ec) return {};

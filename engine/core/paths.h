@@ -21,7 +21,7 @@ struct Paths {
     static std::filesystem::path DefaultDataFolder();
     /// share/cardboard-rover/content beside the folder of the running program (PREFIX/bin/../share/...), so
     /// an installed tree works wherever it is put; the build folder mirrors that layout. Empty when the
-    /// program's own location cannot be read.
+    /// program's own location cannot be read. /content in the browser build.
     static std::filesystem::path DefaultContentFolder();
 };
 

@@ -1,5 +1,6 @@
 #include "engine/core/random.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 

@@ -6,6 +6,7 @@
 /// A Ref<T> keeps the pointer together with that pair, so Get() answers nullptr instead of a dangling
 /// pointer once the target is gone. Refs are cheap values: copying one never allocates.
 
+#include <cstddef>
 #include <cstdint>
 
 namespace engine {

@@ -87,24 +87,24 @@ void Routine::promise_type::unhandled_exception() {
     std::abort();
 }
 
-std::suspend_always Routine::promise_type::await_transform(NextFrame) {
+coro::suspend_always Routine::promise_type::await_transform(NextFrame) {
     waitKind = WaitKind::NextFrame;
     return {};
 }
 
-std::suspend_always Routine::promise_type::await_transform(WaitForSeconds wait) {
+coro::suspend_always Routine::promise_type::await_transform(WaitForSeconds wait) {
     waitKind = WaitKind::ScaledTime;
     resumeAt = Context::Current().time.TimeSinceStart() + wait.seconds;
     return {};
 }
 
-std::suspend_always Routine::promise_type::await_transform(WaitForSecondsRealtime wait) {
+coro::suspend_always Routine::promise_type::await_transform(WaitForSecondsRealtime wait) {
     waitKind = WaitKind::UnscaledTime;
     resumeAt = Context::Current().time.UnscaledTimeSinceStart() + wait.seconds;
     return {};
 }
 
-std::suspend_always Routine::promise_type::await_transform(WaitUntil wait) {
+coro::suspend_always Routine::promise_type::await_transform(WaitUntil wait) {
     waitKind = WaitKind::Condition;
     condition = std::move(wait.condition);
     return {};

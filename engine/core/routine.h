@@ -14,7 +14,21 @@
 /// Resuming a routine allocates nothing, and neither does starting one once a routine of about the same
 /// size has ended on this thread: ended frames are kept for the next (see routine.cpp).
 
+// Emscripten 3.1.6's libc++ has only the Coroutines TS header, whose types the compiler takes as well.
+#if __has_include(<coroutine>)
 #include <coroutine>
+namespace engine::coro {
+using std::coroutine_handle;
+using std::suspend_always;
+}  // namespace engine::coro
+#else
+#include <experimental/coroutine>
+namespace engine::coro {
+using std::experimental::coroutine_handle;
+using std::experimental::suspend_always;
+}  // namespace engine::coro
+#endif
+
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -47,16 +61,16 @@ public:
         static void* operator new(std::size_t size);
         static void operator delete(void* frame, std::size_t size);
 
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
-        std::suspend_always initial_suspend() noexcept { return {}; }
-        std::suspend_always final_suspend() noexcept { return {}; }
+        Routine get_return_object() { return Routine(coro::coroutine_handle<promise_type>::from_promise(*this)); }
+        coro::suspend_always initial_suspend() noexcept { return {}; }
+        coro::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception();
 
-        std::suspend_always await_transform(NextFrame);
-        std::suspend_always await_transform(WaitForSeconds wait);
-        std::suspend_always await_transform(WaitForSecondsRealtime wait);
-        std::suspend_always await_transform(WaitUntil wait);
+        coro::suspend_always await_transform(NextFrame);
+        coro::suspend_always await_transform(WaitForSeconds wait);
+        coro::suspend_always await_transform(WaitForSecondsRealtime wait);
+        coro::suspend_always await_transform(WaitUntil wait);
     };
 
     Routine() = default;
@@ -73,8 +87,8 @@ public:
     void Resume() { handle_.resume(); }
 
 private:
-    explicit Routine(std::coroutine_handle<promise_type> handle) : handle_(handle) {}
-    std::coroutine_handle<promise_type> handle_;
+    explicit Routine(coro::coroutine_handle<promise_type> handle) : handle_(handle) {}
+    coro::coroutine_handle<promise_type> handle_;
 };
 
 }  // namespace engine

@@ -1,4 +1,5 @@
 add_library(engine STATIC
+  core/charconv.cpp
   core/context.cpp
   core/curve.cpp
   core/data_files.cpp

@@ -7,6 +7,7 @@
 #include <limits>
 #include <optional>
 
+#include "engine/core/charconv.h"
 #include "engine/core/safe_text.h"
 #include "engine/input/key_names.h"
 
@@ -34,7 +35,7 @@ std::vector<std::string_view> Words(std::string_view line) {
 std::optional<double> Number(std::string_view word) {
     double value = 0.0;
     const char* end = word.data() + word.size();
-    const auto [stop, error] = std::from_chars(word.data(), end, value);
+    const auto [stop, error] = engine::FromChars(word.data(), end, value);
     if (error != std::errc() || stop != end || !std::isfinite(value)) return std::nullopt;
     return value;
 }

@@ -6,6 +6,10 @@
 #include <ctime>
 #include <string>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten/emscripten.h>
+#endif
+
 #include "engine/core/context.h"
 #include "engine/platform/frame_capture.h"
 
@@ -92,9 +96,41 @@ bool Application::DispatchEvents(double frameTime) {
     return running;
 }
 
+bool Application::Frame(bool capture) {
+    // The time first: the frame's events are those due by its time, and a paced window then reads
+    // the freshest input.
+    const float seconds = backend_->NextFrameTime(context_.screen);
+    const auto wallStart = std::chrono::steady_clock::now();
+    const double cpuStart = ThreadCpuSeconds();
+    if (!DispatchEvents(runTime_ + seconds))
+        return false;
+    runTime_ += seconds;
+    backend_->BeginFrame();
+    context_.loop.RunFrame(seconds);
+    backend_->EndFrame(capture);
+    ++framesRun_;
+    if (frameObserver_) {
+        const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - wallStart;
+        frameObserver_({.frame = framesRun_, .cpuSeconds = ThreadCpuSeconds() - cpuStart,
+                        .wallSeconds = wall.count()});
+    }
+    return true;
+}
+
 int Application::Run(int frames) {
     if (!open_ && !Open())
         return EXIT_FAILED;
+#ifdef __EMSCRIPTEN__
+    if (frames <= 0) {
+        // Each of the browser's animation frames runs one of ours; the call does not come back (it unwinds
+        // to the browser without touching the stack, so the caller's objects live on with the page).
+        emscripten_set_main_loop_arg(
+            [](void* self) {
+                if (!static_cast<Application*>(self)->Frame(false)) emscripten_cancel_main_loop();
+            },
+            this, 0, true);
+    }
+#endif
     const bool wantScreenshot = !options_.screenshot.empty();
     bool captured = false;
     const StopSignals stopSignals;
@@ -104,26 +140,11 @@ int Application::Run(int frames) {
                           std::to_string(frame));
             break;
         }
-        // The time first: the frame's events are those due by its time, and a paced window then reads
-        // the freshest input.
-        const float seconds = backend_->NextFrameTime(context_.screen);
-        const auto wallStart = std::chrono::steady_clock::now();
-        const double cpuStart = ThreadCpuSeconds();
-        if (!DispatchEvents(runTime_ + seconds))
-            break;
-        runTime_ += seconds;
-        backend_->BeginFrame();
-        context_.loop.RunFrame(seconds);
         // A run until quit cannot know its last frame ahead, so it keeps the latest one.
         const bool capture = wantScreenshot && (frames <= 0 || frame == frames - 1);
-        backend_->EndFrame(capture);
+        if (!Frame(capture))
+            break;
         captured = captured || capture;
-        ++framesRun_;
-        if (frameObserver_) {
-            const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - wallStart;
-            frameObserver_({.frame = framesRun_, .cpuSeconds = ThreadCpuSeconds() - cpuStart,
-                            .wallSeconds = wall.count()});
-        }
     }
     if (!wantScreenshot)
         return EXIT_OK;

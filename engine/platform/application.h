@@ -51,7 +51,8 @@ public:
     /// SIGTERM, SIGINT and SIGHUP during the run end it after the frame that is running, like a quit.
     /// Opens the backend on the first call; later calls go on from where the last one stopped. Writes the
     /// screenshot, if the options ask for one, from the last frame run. Returns EXIT_OK or EXIT_FAILED
-    /// (with one error line saying why).
+    /// (with one error line saying why). In the browser build a run until quit hands its frames to the
+    /// browser's animation frames and does not return.
     int Run(int frames = 0);
 
     /// Opens the backend now, filling the context's screen facts, so that start-up code can read them
@@ -76,6 +77,8 @@ private:
     /// Hands every waiting event, and the playback's events due by `frameTime` (run seconds), to the
     /// engine; false once a quit arrived.
     bool DispatchEvents(double frameTime);
+    /// Runs one frame, reading it back for the screenshot when `capture`; false when a quit came first.
+    bool Frame(bool capture);
 
     Context& context_;
     BackendOptions options_;

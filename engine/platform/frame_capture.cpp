@@ -1,6 +1,6 @@
 #include "engine/platform/frame_capture.h"
 
-#include <epoxy/gl.h>
+#include "engine/render/gl.h"
 
 #include "engine/core/log.h"
 

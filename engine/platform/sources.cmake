@@ -11,4 +11,4 @@ target_sources(engine PRIVATE
   platform/system_browser.cpp
   platform/window_backend.cpp
 )
-target_link_libraries(engine PUBLIC SDL2::SDL2 PkgConfig::EPOXY PRIVATE cr_stb)
+target_link_libraries(engine PUBLIC SDL2::SDL2 cr_gl PRIVATE cr_stb)

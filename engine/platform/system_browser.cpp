@@ -9,6 +9,10 @@
 
 #include "engine/core/context.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten/em_asm.h>
+#endif
+
 extern char** environ;
 
 namespace engine {
@@ -69,6 +73,12 @@ SystemBrowser::Launcher SystemBrowser::SetLauncher(Launcher launcher) {
 }
 
 bool SystemBrowser::LaunchXdgOpen(const std::string& url) {
+#ifdef __EMSCRIPTEN__
+    // In the browser the page opens the link in a new tab with no hold on the game's page (so the browser
+    // answers null, success or not). The address goes in as a string argument, never as script text.
+    EM_ASM({ window.open(UTF8ToString($0), '_blank', 'noopener'); }, url.c_str());
+    return true;
+#else
     std::string program = "xdg-open";
     std::string argument = url;
     char* argv[] = {program.data(), argument.data(), nullptr};
@@ -77,6 +87,7 @@ bool SystemBrowser::LaunchXdgOpen(const std::string& url) {
     // Reap the child when it ends so it does not linger as a zombie; the game does not wait for it.
     std::thread([child] { waitpid(child, nullptr, 0); }).detach();
     return true;
+#endif
 }
 
 NoBrowser::NoBrowser()

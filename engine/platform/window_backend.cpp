@@ -2,7 +2,7 @@
 
 #define SDL_MAIN_HANDLED
 #include <SDL.h>
-#include <epoxy/gl.h>
+#include "engine/render/gl.h"
 
 #include <algorithm>
 #include <string_view>
@@ -15,6 +15,14 @@ namespace engine {
 
 namespace {
 constexpr Uint32 WINDOW_FLAGS = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+
+#ifdef __EMSCRIPTEN__
+constexpr bool WEB_BUILD = true;
+constexpr const char* CONTEXT_KIND = "cannot create a WebGL 2 context";
+#else
+constexpr bool WEB_BUILD = false;
+constexpr const char* CONTEXT_KIND = "cannot create an OpenGL 3.3 core context";
+#endif
 
 std::string GlString(GLenum name) {
     const auto* text = reinterpret_cast<const char*>(glGetString(name));
@@ -77,10 +85,17 @@ bool WindowBackend::Open(Screen& screen) {
         return Fail("cannot open a window");
     }
 
+#ifdef __EMSCRIPTEN__
+    // OpenGL ES 3.0 is WebGL 2 in the browser; the shaders are written for both.
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+#else
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_FLAGS, SDL_GL_CONTEXT_FORWARD_COMPATIBLE_FLAG);
+#endif
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
@@ -92,10 +107,10 @@ bool WindowBackend::Open(Screen& screen) {
         return Fail("cannot open a " + size + " window");
     glContext_ = SDL_GL_CreateContext(window_);
     if (!glContext_)
-        return Fail("cannot create an OpenGL 3.3 core context");
-    if (!epoxy_is_desktop_gl() || epoxy_gl_version() < 33) {
+        return Fail(CONTEXT_KIND);
+    if (GlIsDesktop() != !WEB_BUILD || GlVersion() < (WEB_BUILD ? 30 : 33)) {
         SDL_SetError("the driver offers only %s", GlString(GL_VERSION).c_str());
-        return Fail("cannot create an OpenGL 3.3 core context");
+        return Fail(CONTEXT_KIND);
     }
 
     KeepVideoLoaded();
@@ -199,6 +214,12 @@ bool WindowBackend::PollPlatformEvent(PlatformEvent& event) {
 }
 
 void WindowBackend::ApplyPacing(const Screen& screen) {
+    // The browser calls each frame on its own animation frame: a swap interval there would move the loop to
+    // a timer, and a sleep would block the page.
+    if (WEB_BUILD) {
+        framePeriod_ = 0.0;
+        return;
+    }
     if (screen.SleepTimeout() != appliedSleepTimeout_) {
         appliedSleepTimeout_ = screen.SleepTimeout();
         if (appliedSleepTimeout_ == Screen::NEVER_SLEEP) {

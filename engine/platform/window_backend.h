@@ -1,5 +1,6 @@
 #pragma once
-/// The window: SDL2 with an OpenGL 3.3 core context (functions through libepoxy), portrait 540 x 960
+/// The window: SDL2 with an OpenGL 3.3 core context (functions through libepoxy), or WebGL 2 in the browser build
+/// (the canvas, paced by the browser's animation frames), portrait 540 x 960
 /// logical by default, resizable, high-DPI aware (the screen gets the drawable size in pixels), F11 for
 /// fullscreen. Every SDL event is read in PollPlatformEvent, the one place that talks to SDL's queue; mouse,
 /// touch and keys go through an SdlInputTranslator into pointer and key events in drawable pixels.

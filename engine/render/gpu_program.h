@@ -3,7 +3,7 @@
 /// the renderer sets (engine uniforms by role, material properties by id). Needs a current GL context.
 /// Internal to the renderer; game code uses Shader.
 
-#include <epoxy/gl.h>
+#include "engine/render/gl.h"
 
 #include <string>
 #include <vector>

@@ -9,7 +9,7 @@
 /// remade or swept. Lookups on a warm cache allocate nothing. Everything is freed with the cache, so the
 /// cache must die while its GL context is current.
 
-#include <epoxy/gl.h>
+#include "engine/render/gl.h"
 
 #include <memory>
 #include <string>

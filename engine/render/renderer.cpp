@@ -1,6 +1,6 @@
 #include "engine/render/renderer.h"
 
-#include <epoxy/gl.h>
+#include "engine/render/gl.h"
 
 #include <algorithm>
 #include <chrono>
@@ -97,8 +97,8 @@ Renderer::~Renderer() {
 bool Renderer::Initialise() {
     if (gpu_) return true;
     if (failed_) return false;
-    const bool desktop = epoxy_is_desktop_gl();
-    const int version = epoxy_gl_version();
+    const bool desktop = GlIsDesktop();
+    const int version = GlVersion();
     if (version < (desktop ? 33 : 30)) {
         GetLog().Error(version == 0 ? "[Renderer]: no GL context is current; nothing will be drawn"
                                     : "[Renderer]: OpenGL " + std::to_string(version / 10) + "." +

@@ -21,4 +21,4 @@ target_sources(engine PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/texture.cpp
   ${CMAKE_CURRENT_LIST_DIR}/trail_renderer.cpp
 )
-target_link_libraries(engine PUBLIC PkgConfig::EPOXY PRIVATE cr_stb)
+target_link_libraries(engine PUBLIC cr_gl PRIVATE cr_stb)

@@ -29,7 +29,9 @@ class SnapPoint;
 
 class UITouchHandler : public engine::Behaviour, public engine::PointerHandler {
 public:
-    static constexpr float RAY_DISTANCE = 10.0f;
+    /// Past the rover from the farthest build-phase camera (content/camera.json's 9:19.5 pose, the tallest
+    /// phones, stands 11.3 away; ten units, as first specified, left its snap points out of reach).
+    static constexpr float RAY_DISTANCE = 20.0f;
     /// A dragged object floats this far in front of the camera.
     static constexpr float DRAG_DEPTH_OFFSET = 2.0f;
 

@@ -4,6 +4,8 @@
 #include <charconv>
 #include <map>
 
+#include "engine/core/charconv.h"
+
 namespace game {
 
 namespace {
@@ -34,7 +36,7 @@ std::optional<std::vector<Placement>> ParsePartsList(std::string_view list, std:
         const char* end = pair.data() + pair.size();
         const auto [stop, problem] =
             at == std::string_view::npos ? std::from_chars_result{pair.data(), std::errc::invalid_argument}
-                                         : std::from_chars(pair.data() + at + 1, end, placement.snap);
+                                         : engine::FromChars(pair.data() + at + 1, end, placement.snap);
         if (at == 0 || at == std::string_view::npos || problem != std::errc{} || stop != end) {
             error = "--parts: '" + std::string(pair) + "' is not PART@SNAP (for example wheel@0,fan@3)";
             return std::nullopt;

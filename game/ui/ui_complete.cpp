@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/charconv.h"
 #include "game/core/tween/tween.h"
 #include "game/core/tween/scale_cases.h"
 #include "game/flow/game_controller.h"
@@ -20,7 +21,7 @@ namespace {
 template <typename Amount>
 void WriteReward(engine::Text& label, Amount amount) {
     char buffer[32] = {'+'};
-    const auto written = std::to_chars(buffer + 1, buffer + sizeof buffer, amount);
+    const auto written = engine::ToChars(buffer + 1, buffer + sizeof buffer, amount);
     label.SetText(std::string_view(buffer, static_cast<std::size_t>(written.ptr - buffer)));
 }
 

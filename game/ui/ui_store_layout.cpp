@@ -28,7 +28,7 @@ constexpr float PANEL_BELOW = 150.0f;
 constexpr float TILE = 220.0f;
 constexpr float TILE_SPACING = 26.0f;
 constexpr int TILE_COLUMNS = 3;
-constexpr float PAGE_SIZE = TILE_COLUMNS * TILE + (TILE_COLUMNS - 1) * TILE_SPACING;
+constexpr float PAGE_EXTENT = TILE_COLUMNS * TILE + (TILE_COLUMNS - 1) * TILE_SPACING;
 constexpr float DOT = 28.0f;
 constexpr float PREVIEW = 400.0f;
 constexpr int PREVIEW_PIXELS = 512;
@@ -93,7 +93,7 @@ engine::Template PageTemplate() {
     return engine::Template(UIStore::PAGES_POOL_NAME, [] {
         Object* page = Object::Create("StorePage");
         auto& rect = page->AddComponent<engine::RectTransform>();
-        rect.Place({0.5f, 1.0f}, {0.0f, 0.0f}, Vec2(PAGE_SIZE));
+        rect.Place({0.5f, 1.0f}, {0.0f, 0.0f}, Vec2(PAGE_EXTENT));
         auto& grid = page->AddComponent<engine::GridLayoutGroup>();
         grid.cellSize = Vec2(TILE);
         grid.spacing = TILE_SPACING;
@@ -175,9 +175,9 @@ void SlidingPanel(Object* page, UIStore& store) {
     // The panel's contents are placed from its top edge.
     Tabs(inside, store);
     // The strip rests at the origin of its area, so the swipe's moves are all in x.
-    auto& area = Element(inside, "PagesArea", {0.5f, 1.0f}, {0.0f, -146.0f}, {REFERENCE_WIDTH, PAGE_SIZE});
+    auto& area = Element(inside, "PagesArea", {0.5f, 1.0f}, {0.0f, -146.0f}, {REFERENCE_WIDTH, PAGE_EXTENT});
     auto& strip =
-        Element(&area.GetObject(), "Pages", {0.5f, 1.0f}, {0.0f, 0.0f}, {REFERENCE_WIDTH, PAGE_SIZE});
+        Element(&area.GetObject(), "Pages", {0.5f, 1.0f}, {0.0f, 0.0f}, {REFERENCE_WIDTH, PAGE_EXTENT});
     store.pagesHolderTransform = &strip;
     auto& dots = FromTop(inside, "PageDots", -884.0f, {400.0f, DOT});
     auto& layout = dots.GetObject().AddComponent<engine::HorizontalLayoutGroup>();

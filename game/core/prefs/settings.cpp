@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <type_traits>
 
+#include "engine/core/charconv.h"
 #include "engine/core/context.h"
 
 namespace game {
@@ -67,7 +68,7 @@ std::optional<T> ParseNumber(const std::optional<std::string>& text) {
     if (!text || text->empty()) return std::nullopt;
     T value{};
     const char* end = text->data() + text->size();
-    const auto [stop, error] = std::from_chars(text->data(), end, value);
+    const auto [stop, error] = engine::FromChars(text->data(), end, value);
     if (error != std::errc() || stop != end) return std::nullopt;
     return value;
 }
@@ -76,7 +77,7 @@ std::optional<T> ParseNumber(const std::optional<std::string>& text) {
 template <typename T>
 std::string DecimalText(T value) {
     std::array<char, 32> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+    const auto result = engine::ToChars(buffer.data(), buffer.data() + buffer.size(), value);
     return std::string(buffer.data(), result.ptr);
 }
 
@@ -305,7 +306,7 @@ std::optional<PrefsSettings::DateTime> PrefsSettings::ParseDateTime(std::string_
         if (text[at] < '0' || text[at] > '9') return std::nullopt;  // no signs
         int value = 0;
         const char* begin = text.data() + at;
-        const auto [stop, error] = std::from_chars(begin, begin + length, value);
+        const auto [stop, error] = engine::FromChars(begin, begin + length, value);
         if (error != std::errc() || stop != begin + length) return std::nullopt;
         return value;
     };

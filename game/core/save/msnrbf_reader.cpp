@@ -6,6 +6,8 @@
 #include <string>
 #include <unordered_map>
 
+#include "engine/core/charconv.h"
+
 namespace game::nrbf {
 
 namespace {
@@ -80,7 +82,7 @@ public:
         return text;
     }
 
-    float Single(const char* what) { return std::bit_cast<float>(Int32(what)); }
+    float Single(const char* what) { return engine::BitCast<float>(Int32(what)); }
 
 private:
     std::span<const std::uint8_t> bytes_;

@@ -5,6 +5,8 @@
 #include <string>
 #include <unordered_map>
 
+#include "engine/core/charconv.h"
+
 namespace game::nrbf {
 
 namespace {
@@ -174,7 +176,7 @@ private:
                 break;
             case PrimitiveType::Single:
                 if (const float* number = std::get_if<float>(&value))
-                    return Int32(std::bit_cast<std::int32_t>(*number));
+                    return Int32(engine::BitCast<std::int32_t>(*number));
                 break;
         }
         throw SerializationError("a value does not match its primitive type");

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <string_view>
 
+#include "engine/core/charconv.h"
+
 namespace game {
 
 namespace {
@@ -96,14 +98,14 @@ std::string XmlText(float value) {
     if (std::isnan(value)) return "NaN";
     if (std::isinf(value)) return value > 0 ? "INF" : "-INF";
     char text[32];
-    const auto result = std::to_chars(text, text + sizeof text, value);
+    const auto result = engine::ToChars(text, text + sizeof text, value);
     return std::string(text, result.ptr);
 }
 
 void ParseXml(pugi::xml_node element, std::int32_t& out) {
     std::string_view text = Trimmed(element);
     if (text.starts_with('+')) text.remove_prefix(1);
-    const auto result = std::from_chars(text.data(), text.data() + text.size(), out);
+    const auto result = engine::FromChars(text.data(), text.data() + text.size(), out);
     if (text.empty() || result.ec != std::errc() || result.ptr != text.data() + text.size()) {
         FailXml(element, "\"" + std::string(element.text().get()) + "\" is not a 32-bit integer");
     }
@@ -126,7 +128,7 @@ void ParseXml(pugi::xml_node element, float& out) {
         out = text == "NaN" ? NAN : (text == "INF" ? INFINITY : -INFINITY);
         return;
     }
-    const auto result = std::from_chars(text.data(), text.data() + text.size(), out);
+    const auto result = engine::FromChars(text.data(), text.data() + text.size(), out);
     if (text.empty() || result.ec != std::errc() || result.ptr != text.data() + text.size()) {
         FailXml(element, "\"" + std::string(element.text().get()) + "\" is not a number");
     }

@@ -40,6 +40,19 @@ TEST_F(UITouchHandlerTest, DraggingFromPointToPointLightsTheOneUnderTheFingerAnd
     EXPECT_FALSE(touch->isMouseDown);
 }
 
+// The camera of the tallest phones (9:19.5 in content/camera.json) stands 11.3 from the rover, past the
+// ten units a ray used to reach: the snap points must still light and take the part there.
+TEST_F(UITouchHandlerTest, TheSnapPointsAreInReachOfTheTallestPhonesCamera) {
+    camera->GetTransform().SetPosition({0.0f, 0.0f, -11.3f});
+    LoadLevel();
+    Pointer(engine::PointerPhase::Down, OnTrayObject(FIRST_WHEEL));
+    ASSERT_EQ(touch->selected.Get(), &TrayObject(FIRST_WHEEL));
+    Pointer(engine::PointerPhase::Move, OnSnap(FRONT_WHEEL));
+    EXPECT_TRUE(IsGreen(FRONT_WHEEL));
+    Pointer(engine::PointerPhase::Up, OnSnap(FRONT_WHEEL));
+    EXPECT_EQ(tray->activeSnaps.count(&Snap(FRONT_WHEEL)), 1u);
+}
+
 TEST_F(UITouchHandlerTest, ADragThatEndsOverNothingSendsTheTrayObjectHome) {
     LoadLevel();
     Drag(EMPTY_SKY, {EMPTY_SKY + engine::Vec2(0.0f, -40.0f)});  // nothing picked: nothing happens

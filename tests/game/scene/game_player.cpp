@@ -4,17 +4,15 @@
 #include <variant>
 
 #include "engine/content/content_reader.h"
-#include "engine/render/camera.h"
-#include "engine/ui/canvas.h"
 #include "game/ads/ads_manager.h"
 #include "game/flow/level_controller.h"
 #include "game/level/level_content.h"
 #include "game/rover/rover_behavior.h"
 #include "game/rover/slots_controller.h"
 #include "game/rover/snap_point.h"
+#include "game/scene/screen_points.h"
 #include "game/scene/simulation.h"
 #include "game/scene/solution.h"
-#include "game/view/camera_controller.h"
 
 namespace whole_game {
 
@@ -31,26 +29,9 @@ const char* ActionName(engine::PointerPhase phase) {
     }
 }
 
-game::SnapPoint* FreePoint(const game::RoverBehavior& rover, int id) {
-    for (game::SnapPoint* point : rover.AvailableSnapPoints()) {
-        if (point && point->Id() == id) return point;
-    }
-    return nullptr;
-}
-
 }  // namespace
 
-engine::Object* Player::Find(std::string_view path) {
-    std::size_t slash = path.find('/');
-    engine::Object* object = game.Context().world.Find(path.substr(0, slash));
-    while (object && slash != std::string_view::npos) {
-        const std::size_t from = slash + 1;
-        slash = path.find('/', from);
-        engine::Transform* child = object->GetTransform().Find(path.substr(from, slash - from));
-        object = child ? &child->GetObject() : nullptr;
-    }
-    return object;
-}
+engine::Object* Player::Find(std::string_view path) { return game::FindByPath(path); }
 
 testing::AssertionResult Player::Tap(std::string_view path) {
     engine::Object* object = Find(path);
@@ -84,19 +65,9 @@ void Player::Pointer(engine::PointerPhase phase, engine::Vec2 at) {
     Frames(1);
 }
 
-engine::Vec2 Player::OnScreen(const engine::RectTransform& rect) {
-    engine::Canvas* root = nullptr;
-    for (const engine::Transform* at = &rect.GetTransform(); at; at = at->Parent()) {
-        if (auto* canvas = at->GetObject().GetComponent<engine::Canvas>()) root = canvas;
-    }
-    if (root) root->Layout(game.Context().screen.Width(), game.Context().screen.Height());
-    return rect.ScreenRect().Center();
-}
+engine::Vec2 Player::OnScreen(const engine::RectTransform& rect) { return game::OnScreen(rect); }
 
-engine::Vec2 Player::OnScreen(const engine::Transform& transform) {
-    const engine::Vec3 point = game::CameraController::MainCamera()->WorldToScreenPoint(transform.Position());
-    return {point.x, point.y};
-}
+engine::Vec2 Player::OnScreen(const engine::Transform& transform) { return game::OnScreen(transform); }
 
 std::vector<game::Placement> TrayOrderFill(const game::Level& level) {
     std::vector<game::Placement> placements;
@@ -153,7 +124,7 @@ std::vector<std::string> Player::AssembleWhatIsMissing(const std::vector<game::P
     const game::SlotsController& tray = *game::LevelController::GetSlotsController();
     std::vector<game::Placement> placements;
     for (const game::Placement& placement : wanted) {
-        game::SnapPoint* point = FreePoint(*game::LevelController::Rover(), placement.snap);
+        game::SnapPoint* point = game::FreeSnapPoint(*game::LevelController::Rover(), placement.snap);
         if (!point || !tray.activeSnaps.contains(point)) placements.push_back(placement);
     }
     return Assemble(placements);
@@ -173,7 +144,7 @@ std::vector<std::string> Player::Assemble(const std::vector<game::Placement>& pl
                (used[index] || (index < tray.partVisuals.size() && !tray.partVisuals[index]->ActiveSelf()) ||
                 tray.parts[index]->part->name != placement.part))
             ++index;
-        const game::SnapPoint* point = FreePoint(rover, placement.snap);
+        const game::SnapPoint* point = game::FreeSnapPoint(rover, placement.snap);
         if (index == tray.parts.size() || !point) {
             problems.push_back("nothing to drag " + what);
             continue;
