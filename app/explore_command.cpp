@@ -32,6 +32,7 @@ nlohmann::json Json(const game::LevelExploration& level) {
     return {{"level", level.level},
             {"placements", level.placements},
             {"placementsThatFinish", level.placementsThatFinish},
+            {"finishingPlacements", level.finishingPlacements},
             {"samples", level.samples},
             {"finished", level.finished},
             {"crashed", level.crashed},

@@ -66,6 +66,7 @@ void SlotsController::InitSlots(const std::vector<RoverPartData>& partsData) {
     partVisuals.clear();
     restPositions_.clear();
     for (std::size_t i = 0; i < slots.size(); ++i) slots[i]->GetObject().SetActive(i < parts.size());
+    if (engine::Object* strip = backdrop.Get()) strip->SetActive(!parts.empty());
     KillIfActive(spawnCase);
     KillIfActive(lateOfferCase);
     isOpen_ = true;
@@ -155,6 +156,7 @@ void SlotsController::HideSlots() {
     isOpen_ = false;
     ++layoutCount_;
     for (const engine::Ref<engine::UIImage>& slot : slots) slot->GetObject().SetActive(false);
+    if (engine::Object* strip = backdrop.Get()) strip->SetActive(false);
     for (engine::Object* visuals : partVisuals) {
         // A tapped-off part's tray object would fly home after the launch and offer its point again.
         Tween::KillTweensOf(*visuals);
@@ -193,16 +195,16 @@ bool SlotsController::EveryPointFilled() const {
 }
 
 void SlotsController::ShowWhatIsMissing() {
-    const auto pulse = [](engine::Transform& transform, float peak) {
-        Tween::KillTweensOf(transform.GetObject());
-        transform.SetLocalScale(engine::Vec3(1.0f));
-        DOPushScale(transform, peak, 1.0f, NUDGE_UP_TIME, NUDGE_DOWN_TIME, Ease::Type::SineOut,
-                    Ease::Type::SineInOut);
-    };
     for (SnapPoint* snap : rover->AvailableSnapPoints()) {
-        if (!activeSnaps.contains(snap)) pulse(snap->GetTransform(), MISSING_PULSE_SCALE);
+        if (!activeSnaps.contains(snap)) snap->Pulse(MISSING_PULSE_SCALE, NUDGE_UP_TIME, NUDGE_DOWN_TIME);
     }
-    if (engine::RectTransform* panel = slotsParent.Get()) pulse(panel->GetTransform(), NUDGE_SCALE);
+    engine::RectTransform* panel = slotsParent.Get();
+    if (!panel) return;
+    engine::Transform& transform = panel->GetTransform();
+    Tween::KillTweensOf(transform.GetObject());
+    transform.SetLocalScale(engine::Vec3(1.0f));
+    DOPushScale(transform, NUDGE_SCALE, 1.0f, NUDGE_UP_TIME, NUDGE_DOWN_TIME, Ease::Type::SineOut,
+                Ease::Type::SineInOut);
 }
 
 bool SlotsController::IsPlayerMounted(const RoverPartBehavior& part) const {

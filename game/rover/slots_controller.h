@@ -68,8 +68,8 @@ public:
     static constexpr float RETURN_DURATION = 0.5f;
     /// A part tapped off the rover grows at the finger over this long before it flies home.
     static constexpr float REMOVED_GROW_DURATION = 0.4f;
-    /// What a launch still waits for: each free point's marker pulses to this scale and back, and the tray
-    /// panel nudges to NUDGE_SCALE and back, up in NUDGE_UP_TIME and down in NUDGE_DOWN_TIME.
+    /// What a launch still waits for: each free point's indicator pulses to this size and back, and the
+    /// tray panel nudges to NUDGE_SCALE and back, up in NUDGE_UP_TIME and down in NUDGE_DOWN_TIME.
     static constexpr float MISSING_PULSE_SCALE = 1.6f;
     static constexpr float NUDGE_SCALE = 1.08f;
     static constexpr float NUDGE_UP_TIME = 0.12f;
@@ -79,6 +79,9 @@ public:
 
     engine::Ref<engine::RectTransform> slotsParent;
     std::vector<engine::Ref<engine::UIImage>> slots;
+    /// The tray panel's backdrop: shown only while the tray has slots to show, so no empty strip stays
+    /// along the bottom in a run or under the end pages (optional).
+    engine::Ref<engine::Object> backdrop;
     /// The tray objects, index-aligned with `parts`.
     std::vector<engine::Object*> partVisuals;
     /// The offered parts, in the level's order; the level record owns them.

@@ -1,5 +1,6 @@
 #include "game/rover/snap_point.h"
 
+#include "engine/core/context.h"
 #include "engine/core/object.h"
 #include "game/view/camera_controller.h"
 
@@ -7,6 +8,11 @@ namespace game {
 
 void SnapPoint::OnCreate() {
     MakeRed();
+    screenSize_.Reset(engine::Context::Current().screen);
+}
+
+void SnapPoint::OnLateUpdate() {
+    if (screenSize_.Changed(engine::Context::Current().screen)) Init();
 }
 
 void SnapPoint::Init() {
@@ -23,12 +29,14 @@ void SnapPoint::Init() {
 
 void SnapPoint::MakeRed() {
     if (renderer) renderer->SetMaterial(redMaterial);
+    Tint(redColor);
     if (!isRed) AnimateIndicator(RED_SIZE);
     isRed = true;
 }
 
 void SnapPoint::MakeGreen() {
     if (renderer) renderer->SetMaterial(greenMaterial);
+    Tint(greenColor);
     if (isRed) AnimateIndicator(GREEN_SIZE);
     isRed = false;
 }
@@ -42,7 +50,8 @@ void SnapPoint::EnableCollider() {
 void SnapPoint::DisableCollider() {
     if (snapCollider) snapCollider->SetEnabled(false);
     if (renderer) renderer->SetMaterial(grayMaterial);
-    AnimateIndicator(engine::Vec2(0.0f), [self = engine::Ref<SnapPoint>(this)] {
+    Tint(grayColor);
+    AnimateIndicator(engine::Vec2(0.0f), SIZE_ANIMATION_DURATION, [self = engine::Ref<SnapPoint>(this)] {
         if (!self) return;
         if (self->shadowSprite) self->shadowSprite->SetEnabled(false);
         if (self->renderer) self->renderer->SetEnabled(false);
@@ -57,16 +66,27 @@ void SnapPoint::SetActive(bool isActive) {
     if (!isActive) SetIndicatorSize(engine::Vec2(0.0f));
 }
 
-void SnapPoint::AnimateIndicator(engine::Vec2 target, TweenCallback::Handler onComplete) {
+void SnapPoint::Pulse(float peakScale, float upTime, float downTime) {
+    const engine::Vec2 rest = isRed ? RED_SIZE : GREEN_SIZE;
+    AnimateIndicator(rest * peakScale, upTime, [self = engine::Ref<SnapPoint>(this), rest, downTime] {
+        if (self) self->AnimateIndicator(rest, downTime);
+    });
+}
+
+void SnapPoint::AnimateIndicator(engine::Vec2 target, float duration, TweenCallback::Handler onComplete) {
     if (spriteSizeCase && spriteSizeCase->isActive) spriteSizeCase->Kill();
     const engine::Vec2 from = sprite ? sprite->Size() : engine::Vec2(0.0f);
     spriteSizeCase = DOAction<engine::Vec2>(
         [self = engine::Ref<SnapPoint>(this)](const engine::Vec2& start, const engine::Vec2& end, float t) {
             if (self) self->SetIndicatorSize(start + (end - start) * t);
         },
-        from, target, SIZE_ANIMATION_DURATION);
+        from, target, duration);
     spriteSizeCase->SetEasing(Ease::Type::SineInOut);
     if (onComplete) spriteSizeCase->OnComplete(std::move(onComplete));
+}
+
+void SnapPoint::Tint(const engine::Color& color) {
+    if (sprite) sprite->SetColor(color);
 }
 
 void SnapPoint::SetIndicatorSize(engine::Vec2 size) {

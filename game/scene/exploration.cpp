@@ -108,6 +108,9 @@ std::variant<LevelExploration, std::vector<std::string>> Explore(const ExploreRe
         }
     }
     exploration.placementsThatFinish = static_cast<int>(std::count(finishes.begin(), finishes.end(), true));
+    for (std::size_t i = 0; i < placements.size(); ++i) {
+        if (finishes[i]) exploration.finishingPlacements.push_back(PlacementsText(placements[i]));
+    }
     exploration.outcomes = std::move(shared.results);
     return exploration;
 }

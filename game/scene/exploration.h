@@ -40,6 +40,8 @@ struct LevelExploration {
     int finished = 0;
     int crashed = 0;
     int timedOut = 0;
+    /// The placements that finished, as `simulate --parts` takes them, in the order of the placements.
+    std::vector<std::string> finishingPlacements;
     /// What each sample came to, by sample number.
     std::vector<SimulationOutcome::Result> outcomes;
 

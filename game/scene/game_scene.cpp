@@ -98,7 +98,8 @@ std::vector<std::string> RegisterGameScene(const std::filesystem::path& contentF
     if (content.levels) {
         for (const auto& part : content.levels->roverParts) partNames.push_back(part->name);
     }
-    if (auto hints = ReadHints(hintsFile, partNames)) content.hints = std::move(*hints);
+    const auto knownParts = content.levels ? std::optional<std::span<const std::string>>(partNames) : std::nullopt;
+    if (auto hints = ReadHints(hintsFile, knownParts)) content.hints = std::move(*hints);
     Collect(hintsFile, errors);
 
     engine::ContentFile physicsFile = engine::ContentFile::Load(contentFolder / PHYSICS_FILE);

@@ -12,7 +12,7 @@ constexpr std::array<engine::ContentName<Hint::When>, 2> WHEN_NAMES{{
 constexpr std::array<engine::ContentName<Hint::Gesture>, 3> GESTURE_NAMES{{
     {"drag", Hint::Gesture::Drag}, {"tap", Hint::Gesture::Tap}, {"hold", Hint::Gesture::Hold}}};
 
-Hint ReadHint(const engine::ContentNode& node, std::span<const std::string> partNames,
+Hint ReadHint(const engine::ContentNode& node, std::optional<std::span<const std::string>> partNames,
               const std::vector<Hint>& earlier) {
     Hint hint;
     const engine::ContentNode key = node.Field("key");
@@ -24,7 +24,7 @@ Hint ReadHint(const engine::ContentNode& node, std::span<const std::string> part
     const engine::ContentNode part = node.OptionalField("part");
     if (part.Exists()) {
         hint.part = part.AsString();
-        const bool known = std::find(partNames.begin(), partNames.end(), hint.part) != partNames.end();
+        const bool known = !partNames || std::find(partNames->begin(), partNames->end(), hint.part) != partNames->end();
         if (!hint.part.empty() && !known) part.Error("no rover part named \"" + hint.part + "\"");
     } else if (hint.when == Hint::When::Run) {
         // A run hint points at a part's button: asking for the field reports it missing.
@@ -43,7 +43,8 @@ Hint ReadHint(const engine::ContentNode& node, std::span<const std::string> part
 
 }  // namespace
 
-std::optional<std::vector<Hint>> ReadHints(engine::ContentFile& file, std::span<const std::string> partNames) {
+std::optional<std::vector<Hint>> ReadHints(engine::ContentFile& file,
+                                           std::optional<std::span<const std::string>> partNames) {
     std::vector<Hint> hints;
     for (const engine::ContentNode& node : file.Root().Array("hints")) {
         hints.push_back(ReadHint(node, partNames, hints));

@@ -45,8 +45,10 @@ struct Hint {
 };
 
 /// The hints in file order (the first that applies shows first). `partNames` are the part kinds a hint
-/// may name. Every problem is added to the file's errors, one "<file>: <JSON path>: <problem>" line
+/// may name; nullopt when they could not be read (a broken part file, reported on its own), and then the
+/// names are not checked, so the hints do not blame themselves for it. Every problem is added to the file's errors, one "<file>: <JSON path>: <problem>" line
 /// each; nothing when there is any.
-std::optional<std::vector<Hint>> ReadHints(engine::ContentFile& file, std::span<const std::string> partNames);
+std::optional<std::vector<Hint>> ReadHints(engine::ContentFile& file,
+                                           std::optional<std::span<const std::string>> partNames);
 
 }  // namespace game

@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "game/level/level_content.h"
+#include "engine/core/context.h"
+#include "game/scene/placements.h"
 #include "game/scene/simulation.h"
 #include "game/scene/solution.h"
 
@@ -24,6 +26,10 @@ const fs::path CONTENT = fs::path(CR_SOURCE_DIR) / "content";
 /// From this level on the player has learnt every basic move, so each level must also record how a
 /// plausible attempt fails.
 constexpr int FIRST_LEVEL_WITH_WRONG_ATTEMPT = 4;
+/// A solution that needs its presses timed closer than this is not one a player finds.
+constexpr float TIMING_SLACK = 0.1f;
+/// From this level on most levels ask the player to choose the build, not only to time the buttons.
+constexpr int FIRST_LEVEL_OF_BUILD_DECISIONS = 5;
 
 struct LevelRecords {
     int number = 0;
@@ -65,13 +71,20 @@ SolutionFolder ReadSolutionFolder() {
     return folder;
 }
 
-game::SimulationOutcome Play(const fs::path& path, int level) {
+game::Solution Read(const fs::path& path) {
     engine::ContentFile file = engine::ContentFile::Load(path);
+    game::Solution solution = game::ReadSolution(file);
+    EXPECT_TRUE(file.Errors().empty()) << file.Errors().front();
+    return solution;
+}
+
+/// `shift` seconds added to every press and release: a player's timing is never exact.
+game::SimulationOutcome Play(const fs::path& path, int level, float shift = 0.0f) {
     game::SimulationRequest request;
     request.contentFolder = CONTENT;
-    request.solution = game::ReadSolution(file);
+    request.solution = Read(path);
     request.level = level;
-    EXPECT_TRUE(file.Errors().empty()) << file.Errors().front();
+    for (game::ButtonEvent& event : request.solution.timeline) event.time = std::max(0.0f, event.time + shift);
     EXPECT_TRUE(request.solution.level == 0 || request.solution.level == level)
         << path << " names another level";
     const auto result = game::Simulate(request);
@@ -94,6 +107,35 @@ TEST(LevelSolutions, EveryLevelHasASolutionAndLaterLevelsAWrongAttempt) {
     for (const std::string& stray : folder.strays) ADD_FAILURE() << stray << " belongs to no level";
 }
 
+std::string KindsOnPoints(std::vector<game::Placement> placements) {
+    std::sort(placements.begin(), placements.end(),
+              [](const game::Placement& a, const game::Placement& b) { return a.snap < b.snap; });
+    return game::PlacementsText(placements);
+}
+
+// A build decision: the tray allows more than one build and a recorded wrong attempt shows another build than
+// the solution's failing (the shared test below plays it).
+TEST(LevelSolutions, TwoLevelsInThreeFromTheFifthAskForABuildDecision) {
+    const SolutionFolder folder = ReadSolutionFolder();
+    game::LevelContent content;
+    {
+        engine::Context scratch;
+        content = game::LoadLevelContent(CONTENT);
+    }
+    int levels = 0, withDecision = 0;
+    for (const LevelRecords& level : folder.levels) {
+        if (level.number < FIRST_LEVEL_OF_BUILD_DECISIONS || level.solution.empty()) continue;
+        ++levels;
+        if (game::LegalPlacements(content.database.GetLevel(level.number)).size() < 2) continue;
+        const std::string solved = KindsOnPoints(Read(level.solution).placements);
+        withDecision += std::any_of(level.wrongAttempts.begin(), level.wrongAttempts.end(),
+                                    [&](const fs::path& attempt) {
+                                        return KindsOnPoints(Read(attempt).placements) != solved;
+                                    });
+    }
+    EXPECT_GE(3 * withDecision, 2 * levels) << withDecision << " of " << levels << " levels ask for a build decision";
+}
+
 class LevelSolution : public testing::TestWithParam<LevelRecords> {};
 
 // Each level in a process of its own, so that the levels run side by side; a level's runs share it.
@@ -103,6 +145,10 @@ TEST_P(LevelSolution, FinishesWithItsSolutionAndNotWithItsWrongAttempts) {
         const game::SimulationOutcome solved = Play(level.solution, level.number);
         EXPECT_EQ(game::ResultName(solved.result), "finished") << level.solution;
         EXPECT_GT(solved.coins, 0) << level.solution << " picks up no coin";
+        for (const float shift : {-TIMING_SLACK, TIMING_SLACK}) {
+            EXPECT_EQ(game::ResultName(Play(level.solution, level.number, shift).result), "finished")
+                << level.solution << " with every press " << shift << " s later";
+        }
     }
     for (const fs::path& attempt : level.wrongAttempts) {
         EXPECT_NE(game::ResultName(Play(attempt, level.number).result), "finished") << attempt;

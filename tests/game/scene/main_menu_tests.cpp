@@ -104,16 +104,17 @@ TEST_F(MainMenuTest, PlayWithAFreePointPulsesItAndNudgesTheTrayInsteadOfLaunchin
     Seconds(1.0f);
     Drop({{"wheel", 0}});
     game::SlotsController& tray = *game::LevelController::GetSlotsController();
-    const engine::Transform& frontPoint = game::LevelController::Rover()->Body()->SnapPoints()[1]->GetTransform();
+    const game::SnapPoint& frontPoint = *game::LevelController::Rover()->Body()->SnapPoints()[1];
     const engine::Transform& panel = tray.slotsParent->GetTransform();
     menu->TapToPlayButton();
     Seconds(0.1f);
     EXPECT_FALSE(game::LevelController::Rover()->IsRunning());
     EXPECT_TRUE(menu->IsPageDisplayed());
-    EXPECT_GT(frontPoint.LocalScale().x, 1.2f) << "the free point pulses";
+    EXPECT_GT(frontPoint.sprite->Size().x, 1.2f * game::SnapPoint::RED_SIZE.x) << "the free point pulses";
     EXPECT_GT(panel.LocalScale().x, 1.02f) << "the tray nudges";
     Seconds(0.5f);
-    EXPECT_EQ(frontPoint.LocalScale().x, 1.0f);
+    EXPECT_EQ(frontPoint.sprite->Size(), game::SnapPoint::RED_SIZE);
+    EXPECT_EQ(frontPoint.GetTransform().LocalScale().x, 1.0f);
     EXPECT_EQ(panel.LocalScale().x, 1.0f);
 
     Drop({{"wheel", 1}});

@@ -3,6 +3,8 @@
 // rewarded advert asked for while its network is switched off.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <filesystem>
 #include <cstdio>
 #include <fstream>
@@ -15,6 +17,7 @@
 #include "game/ads/ads_manager.h"
 #include "game/flow/level_controller.h"
 #include "game/rover/rover_behavior.h"
+#include "game/rover/slots_controller.h"
 #include "game/scene/simulation.h"
 #include "game/ui/floating_message.h"
 #include "game/ui/ui_complete.h"
@@ -161,11 +164,14 @@ TEST(WholeGame, TheBalanceAndTheLevelNumberStopAtTheTopThroughPickUpsAWinItsRewa
     EXPECT_EQ(UIController::GetPage<game::UIStore>()->coinsText->text, std::to_string(TOP));
 }
 
-/// Fills the tray in its own order, launches and waits for the game-over page.
+/// Fills the tray in its own order, launches and waits for the game-over page. The same level again finds
+/// the rover as it was launched, and launches that.
 void Crash(Player& player) {
     player.Seconds(0.6f);  // the tray flies in
-    const std::vector<std::string> problems = player.FillTray();
-    ASSERT_TRUE(problems.empty()) << problems.front();
+    if (game::LevelController::GetSlotsController()->activeSnaps.empty()) {
+        const std::vector<std::string> problems = player.FillTray();
+        ASSERT_TRUE(problems.empty()) << problems.front();
+    }
     ASSERT_TRUE(player.Tap(PLAY));
     ASSERT_TRUE(player.WaitFor(Player::Displayed<game::UIGameOver>, 60.0f)) << "the filled rover falls";
     EXPECT_TRUE(game::LevelController::Rover()->IsCrashed());
