@@ -120,8 +120,12 @@ void PointerDispatcher::Release(const PointerEvent& event, Press& press) {
         Canvas::Hit hit;
         if (event.phase == PointerPhase::Up && Hit(event.position, hit) &&
             hit.pressComponent == press.press.Get()) {
+            // A group that stopped taking input during the press (a button locked while its advert is
+            // pending) takes the click away, as it would a new press.
+            UiPointerEvent click = out;
+            click.interactable = out.interactable && hit.interactable;
             // Up may have destroyed or switched off the handler; ask again.
-            if (PointerHandler* still = HandlerOf(press.press)) still->OnPointerClick(out);
+            if (PointerHandler* still = HandlerOf(press.press)) still->OnPointerClick(click);
         }
     }
     if (press.dragging) {

@@ -16,6 +16,7 @@
 #include <sstream>
 #include <iostream>
 #include <string>
+#include <vector>
 
 #include "engine/input/input_script.h"
 #include "tests/monkey/monkey_hands.h"
@@ -192,13 +193,20 @@ TEST_P(Monkey, PlaysRandomGamesWithoutBreakingAnInvariant) {
 INSTANTIATE_TEST_SUITE_P(Shards, Monkey, ::testing::Range(0, SHARDS));
 
 /// Kept scripts: games that once broke an invariant, played again through the same input path.
+/// CR_MONKEY_SCRIPT=FILE plays that script alone (a failing seed's, say) with the invariants checked.
 TEST(MonkeyScripts, KeptGamesPlayBackWithoutBreakingAnInvariant) {
-    const fs::path folder = fs::path(CR_SOURCE_DIR) / "tests" / "monkey" / "scripts";
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
-        if (entry.path().extension() != ".txt") continue;
-        const engine::InputScript script = engine::ParseInputScript(ReadText(entry.path()), entry.path().filename().string());
+    std::vector<fs::path> files;
+    if (const char* one = std::getenv("CR_MONKEY_SCRIPT")) {
+        files.emplace_back(one);
+    } else {
+        for (const fs::directory_entry& entry : fs::directory_iterator(fs::path(CR_SOURCE_DIR) / "tests" / "monkey" / "scripts")) {
+            if (entry.path().extension() == ".txt") files.push_back(entry.path());
+        }
+    }
+    for (const fs::path& file : files) {
+        const engine::InputScript script = engine::ParseInputScript(ReadText(file), file.filename().string());
         ASSERT_TRUE(script.errors.empty()) << script.errors.front();
-        ASSERT_FALSE(script.events.empty()) << entry.path();
+        ASSERT_FALSE(script.events.empty()) << file;
         std::size_t next = 0;
         const long frames = static_cast<long>(script.events.back().time * 60.0) + SCRIPT_TAIL;
         const Outcome played = Play(frames, [&](Player& player, monkey::Watch&) {
@@ -216,7 +224,7 @@ TEST(MonkeyScripts, KeptGamesPlayBackWithoutBreakingAnInvariant) {
             }
         });
         EXPECT_TRUE(played.broken.empty())
-            << entry.path().filename().string() << ", frame " << played.frame << ": " << played.broken;
+            << file.filename().string() << ", frame " << played.frame << ": " << played.broken;
     }
 }
 

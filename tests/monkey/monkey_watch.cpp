@@ -69,8 +69,11 @@ CountingAds::CountingAds(std::shared_ptr<game::GameAds> inner) : inner_(std::mov
 }
 
 void CountingAds::ShowRewardBasedVideo(RewardedVideoCallback callback, bool showErrorMessage) {
+    const bool tracing = std::getenv("CR_MONKEY_TRACE") != nullptr;
+    if (tracing) std::cout << "monkey: a rewarded video is asked for" << std::endl;
     inner_->ShowRewardBasedVideo(
-        [this, callback = std::move(callback)](bool hasReward) {
+        [this, tracing, callback = std::move(callback)](bool hasReward) {
+            if (tracing) std::cout << "monkey: the rewarded video answers " << hasReward << std::endl;
             if (hasReward) ++unspent;
             if (callback) callback(hasReward);
         },
@@ -137,8 +140,14 @@ std::string Watch::CoinSteps() {
     const int price = game::StoreController::Database().GetProductPrice(game::StoreProductType::EnvironmentSkin);
     const int forAds = game::StoreController::Database().CoinsForAdsAmount();
     std::string broken;
+    const bool tracing = std::getenv("CR_MONKEY_TRACE") != nullptr;
     for (const int balance : balances_) {
         const int step = balance - coins_;
+        if (tracing && step != 0) {
+            std::cout << "monkey: at " << player_.game.Context().time.UnscaledTimeSinceStart() << " s the coins go "
+                      << coins_ << " -> " << balance << " (rewards owed " << rewardsOwed_ << ", bonuses owed "
+                      << bonusesOwed_ << ", adverts watched " << ads_->unspent << ")" << std::endl;
+        }
         if (balance < 0) {
             broken = "the coins went below zero: " + std::to_string(balance);
         } else if (step == 0) {

@@ -119,6 +119,11 @@ TEST_F(PointerDispatch, GroupsPassOrBlockInputAndDisabledPagesCatchNothing) {
     EXPECT_EQ(clicks, 1);
     EXPECT_TRUE(log.empty());
     group.interactable = true;
+    Pointer(PointerPhase::Down, 50, 50);
+    group.interactable = false;  // locked during the press (its advert asked for by another finger, say)
+    Pointer(PointerPhase::Up, 50, 50);
+    EXPECT_EQ(clicks, 1) << "a press begun before the lock clicks no more";
+    group.interactable = true;
     group.blocksRaycasts = false;  // as if the page were not there
     Tap(50, 50);
     group.blocksRaycasts = true;
