@@ -63,6 +63,10 @@ void SlotsController::InitSlots(const std::vector<RoverPartData>& partsData) {
             parts.push_back(&data);
         }
     }
+    // The last lay-out's tray objects go back to their pools with nothing of theirs still to come.
+    for (engine::Object* visuals : partVisuals) {
+        if (visuals) Tween::KillTweensOf(*visuals);
+    }
     partVisuals.clear();
     restPositions_.clear();
     for (std::size_t i = 0; i < slots.size(); ++i) slots[i]->GetObject().SetActive(i < parts.size());
@@ -251,11 +255,14 @@ void SlotsController::OfferSnapsFor(const engine::Object& pickable) {
 }
 
 void SlotsController::ReturnToSlots(engine::Object& pickable) {
+    const int index = IndexOf(pickable);
+    // A tray object of an earlier lay-out (a part tapped off, whose grow-back at the finger ended after the
+    // level was laid out again) has no slot left to go to: it is back in its pool.
+    if (index < 0) return;
     TrackTweenVisuals(pickable);
     engine::Transform& transform = pickable.GetTransform();
-    const int index = IndexOf(pickable);
     const engine::Vec3 target = GetPositionInSlot(index);
-    if (index >= 0) restPositions_[static_cast<std::size_t>(index)] = target;
+    restPositions_[static_cast<std::size_t>(index)] = target;
     moveCase = DOMove(transform, target, RETURN_DURATION)->SetEasing(Ease::Type::SineInOut);
     scaleCase = DOScale(transform, 1.0f, RETURN_DURATION)->SetEasing(Ease::Type::SineInOut);
     rotationCase =
