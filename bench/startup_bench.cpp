@@ -1,12 +1,15 @@
 // The start-up's phases in-process, headless (no GL: texture uploads and shader builds are not in these):
 // - BM_ReadContent: every content file read and checked, and the scenes registered (what the binary does
-//   before it opens a window).
+//   before it opens a window). No texture is drawn here: every picture made by code is drawn when it is
+//   first shown, and the music is not made (audio_bench has both synthesis costs).
 // - BM_StartUpToBuildPhase: a whole headless start, from a fresh context to the level's build phase under
 //   the main menu (content, the start-up modules, the scene loader's fade, the game scene, the level laid
-//   out, the tray flown in). Synthesised clips are made once per process and shared, so this is a start
-//   with the sound already made: BM_SynthesiseGameAudio in audio_bench is the rest.
-// - BM_DrawWallTile: one wall skin's texture drawn by code, for each pattern; a start draws the selected
-//   skin's, the store every tile it shows for the first time.
+//   out, the tray flown in). The six sound effects are kept for the process once made, so this is a start
+//   with them already made (BM_ReadAudioSettingsCold in audio_bench is their first making); a headless
+//   start makes no music and draws no texture at all.
+// - BM_DrawWallTile: one wall skin's texture drawn by code, for each pattern; a drawn start draws the
+//   selected skin's when its first frame shows the walls, the store a tile's when its page first shows.
+// - BM_DrawFloor, BM_DrawCardboard: the other two pictures a drawn start draws for its first game frame.
 #include <filesystem>
 #include <string>
 
@@ -14,6 +17,8 @@
 
 #include "engine/core/context.h"
 #include "game/core/startup/initialiser_content.h"
+#include "game/look/cardboard.h"
+#include "game/look/room.h"
 #include "game/look/wall_materials.h"
 #include "game/scene/game_scene.h"
 #include "game/scene/headless_game.h"
@@ -53,6 +58,16 @@ void BM_DrawWallTile(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(game::look::DrawWallTile(wall));
 }
 BENCHMARK(BM_DrawWallTile)->DenseRange(0, std::size(game::WALL_PATTERNS) - 1)->Unit(benchmark::kMillisecond);
+
+void BM_DrawFloor(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(game::look::DrawFloor());
+}
+BENCHMARK(BM_DrawFloor)->Unit(benchmark::kMillisecond);
+
+void BM_DrawCardboard(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(game::look::DrawCardboard());
+}
+BENCHMARK(BM_DrawCardboard)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

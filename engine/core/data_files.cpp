@@ -88,7 +88,7 @@ bool DataFiles::MoveAside(const char* from, const std::filesystem::path& file, s
         name = file.native() + std::string(suffix) + "-" + std::to_string(n);
         const bool last = n == KEPT_COPIES;
         if (last ? ::rename(from, name.c_str()) == 0 : RenameNoReplace(from, name.c_str())) {
-            SyncFolder(EntryOf(file).folder);
+            if (GetPaths().syncWrites) SyncFolder(EntryOf(file).folder);
             words = "kept as \"" + name + "\"";
             return true;
         }
@@ -146,7 +146,7 @@ bool DataFiles::WriteTemporary(const std::filesystem::path& file, Entry& entry, 
         }
         written += static_cast<std::size_t>(n);
     }
-    if (::fsync(fd) != 0) {
+    if (GetPaths().syncWrites && ::fsync(fd) != 0) {
         const int error = errno;
         ::close(fd);
         return fail(error);
@@ -172,7 +172,7 @@ bool DataFiles::Replace(const std::filesystem::path& file, Entry& entry, std::st
         ::unlink(entry.temporary.c_str());
         return false;
     }
-    SyncFolder(entry.folder);
+    if (GetPaths().syncWrites) SyncFolder(entry.folder);
     return true;
 }
 

@@ -3,7 +3,8 @@
 /// state dump) and keeps a bad one aside, so that nothing it writes goes anywhere but where it should:
 ///
 /// - A write makes a new temporary file next to the file, exclusively and with mode 0600 (mkstemp: never
-///   through an entry already there, a planted link included), writes, syncs, and renames it over the
+///   through an entry already there, a planted link included), writes, syncs (unless Paths::syncWrites is
+///   off: a data folder that goes with its run), and renames it over the
 ///   file; a link at the file's own name is replaced by the file, never written through.
 /// - A file that cannot be used is moved aside to "<name>.corrupt-N" (or ".unreadable-N" when it could not
 ///   even be read), N the lowest free number from 1 to KEPT_COPIES, never over an earlier copy; with all

@@ -11,6 +11,10 @@ struct Paths {
     std::filesystem::path dataFolder;
     /// The read-only content folder: levels, catalogues, settings.
     std::filesystem::path contentFolder;
+    /// Whether a file written to the data folder reaches the disk (fsync) before it replaces the old one,
+    /// so a crash or power cut leaves the old file or the new one. Off for a data folder that goes with
+    /// its run (a headless game's), where the sync keeps nothing and costs more than the game's start.
+    bool syncWrites = true;
 
     /// $XDG_DATA_HOME/cardboard-rover when that is an absolute path, else ~/.local/share/cardboard-rover
     /// with the home folder from $HOME (absolute) or the user database; empty when there is none.

@@ -57,7 +57,9 @@ engine::Color Side(float u, float height) {
 }
 
 std::shared_ptr<engine::Material> MakeTrackMaterial() {
-    auto texture = std::make_shared<engine::Texture>(DrawCardboard());
+    // Drawn when first shown: a headless run never draws it.
+    auto texture =
+        std::make_shared<engine::Texture>(CARDBOARD_TEXTURE_WIDTH, CARDBOARD_TEXTURE_HEIGHT, DrawCardboard);
     texture->SetFilter(engine::FilterMode::Trilinear);
     texture->SetWrap(engine::WrapMode::Repeat);
     auto material = std::make_shared<engine::Material>(engine::shaders::Lit());

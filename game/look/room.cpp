@@ -59,14 +59,8 @@ Color FloorAt(float u, float v) {
 }
 
 std::shared_ptr<engine::Material> MakeFloorMaterial() {
-    engine::Image image(FLOOR_TEXTURE_SIZE, FLOOR_TEXTURE_SIZE);
-    for (int y = 0; y < FLOOR_TEXTURE_SIZE; ++y) {
-        for (int x = 0; x < FLOOR_TEXTURE_SIZE; ++x) {
-            image.SetPixel(x, y, FloorAt((static_cast<float>(x) + 0.5f) / FLOOR_TEXTURE_SIZE,
-                                         (static_cast<float>(y) + 0.5f) / FLOOR_TEXTURE_SIZE));
-        }
-    }
-    auto texture = std::make_shared<engine::Texture>(std::move(image));
+    // Drawn when first shown: a headless run never draws it.
+    auto texture = std::make_shared<engine::Texture>(FLOOR_TEXTURE_SIZE, FLOOR_TEXTURE_SIZE, DrawFloor);
     texture->SetFilter(engine::FilterMode::Trilinear);
     auto material = std::make_shared<engine::Material>(engine::shaders::Lit());
     material->SetTexture(engine::properties::MAIN_TEX, std::move(texture));
@@ -90,6 +84,17 @@ MeshBuilder Wall(const std::array<Vec3, 4>& corners, const Vec3& inward) {
 }
 
 }  // namespace
+
+engine::Image DrawFloor() {
+    engine::Image image(FLOOR_TEXTURE_SIZE, FLOOR_TEXTURE_SIZE);
+    for (int y = 0; y < FLOOR_TEXTURE_SIZE; ++y) {
+        for (int x = 0; x < FLOOR_TEXTURE_SIZE; ++x) {
+            image.SetPixel(x, y, FloorAt((static_cast<float>(x) + 0.5f) / FLOOR_TEXTURE_SIZE,
+                                         (static_cast<float>(y) + 0.5f) / FLOOR_TEXTURE_SIZE));
+        }
+    }
+    return image;
+}
 
 RoomLayout EncloseLevels(std::span<const Level> levels) {
     constexpr float INF = std::numeric_limits<float>::infinity();

@@ -10,6 +10,7 @@
 
 #include "engine/core/math.h"
 #include "engine/core/object.h"
+#include "engine/render/image.h"
 #include "game/level/level_records.h"
 
 namespace game::look {
@@ -45,5 +46,8 @@ inline constexpr const char* FLOOR_TRIGGER_CHILD = "Floor Trigger";
 /// are "Floor", "Skirting" and "Floor Trigger" (an empty object at FloorTriggerPosition, for the physics
 /// to put its trigger on).
 engine::Object* BuildRoom(const RoomLayout& layout = {});
+
+/// One tile of the floor's planks, drawn by code (the floor's texture draws it when first shown).
+engine::Image DrawFloor();
 
 }  // namespace game::look

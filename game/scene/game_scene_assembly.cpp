@@ -21,6 +21,7 @@
 #include "game/rover/ui_touch_handler.h"
 #include "game/scene/game_content.h"
 #include "game/store/store_controller.h"
+#include "game/ui/drag_clearance.h"
 #include "game/ui/ui_complete.h"
 #include "game/ui/ui_complete_layout.h"
 #include "game/ui/ui_controller.h"
@@ -58,7 +59,23 @@ void ShowGameOver() {
     UIController::ShowPage(typeid(UIGameOver));
 }
 
-void AddFloor(engine::Object& room, const look::RoomLayout& layout) {
+/// Switches the boards on while the rover lies crashed, off otherwise.
+class WreckCatcher : public engine::Behaviour {
+public:
+    WreckCatcher() : engine::Behaviour(engine::TickPhysicsStep) {}
+
+    engine::Ref<engine::BoxCollider2D> boards;
+    engine::Ref<RoverBehavior> rover;
+
+protected:
+    void OnPhysicsStep() override {
+        engine::BoxCollider2D* catching = boards.Get();
+        const bool crashed = rover && rover->IsCrashed();
+        if (catching && catching->Enabled() != crashed) catching->SetEnabled(crashed);
+    }
+};
+
+void AddFloor(engine::Object& room, const look::RoomLayout& layout, RoverBehavior& rover) {
     engine::Transform* floor = room.GetTransform().Find(look::FLOOR_TRIGGER_CHILD);
     if (!floor) return;
     floor->GetObject().SetLayer(static_cast<int>(PhysicsLayer::Floor));
@@ -66,11 +83,16 @@ void AddFloor(engine::Object& room, const look::RoomLayout& layout) {
     trigger.SetSize(look::FloorTriggerSize(layout));
     trigger.SetTrigger(true);
     // The boards under the trigger catch what a crash throws about, so the break-apart stays in sight
-    // instead of falling through the floor.
-    auto& boards = floor->GetObject().AddComponent<engine::BoxCollider2D>();
+    // instead of falling through the floor. Only once the rover has crashed: a running rover caught on
+    // them could rest with its body above the trigger and never crash.
+    engine::Object* boards = engine::Object::Create("Floor Boards", &room);
     const engine::Vec2 size = look::FloorTriggerSize(layout);
-    boards.SetSize(size);
-    boards.SetOffset({0.0f, -size.y});
+    boards->GetTransform().SetLocalPosition(floor->LocalPosition() - engine::Vec3(0.0f, size.y, 0.0f));
+    auto& catcher = boards->AddComponent<WreckCatcher>();
+    catcher.boards = &boards->AddComponent<engine::BoxCollider2D>();
+    catcher.boards->SetSize(size);
+    catcher.boards->SetEnabled(false);
+    catcher.rover = &rover;
 }
 
 int MostOfferedParts(const LevelDatabase& levels) {
@@ -97,14 +119,15 @@ void BuildGameScene() {
     engine::Object* camera = CreateGameCamera(content.camera);
 
     const look::RoomLayout layout = look::EncloseLevels(content.levels->levels);
-    AddFloor(*look::BuildRoom(layout), layout);
+    engine::Object* room = look::BuildRoom(layout);
 
     // The screens: one main canvas over the level. Beneath every page lie the build phase's touch area and
     // tray, taken out of the in-game page, since the player assembles the rover under the main menu; then
     // the level label, the in-game page with the part buttons, and the main menu on top.
     engine::Object* ui = engine::Object::Create("UI");
     auto& canvas = ui->AddComponent<engine::Canvas>();
-    ui->AddComponent<engine::CanvasScaler>();
+    // Expanding, so every page made for the portrait reference fits every shape of window whole.
+    ui->AddComponent<engine::CanvasScaler>().screenMatchMode = engine::CanvasScaler::ScreenMatchMode::Expand;
     auto& pages = ui->AddComponent<UIController>(typeid(UIMainMenu));
     ui->AddComponent<UIKeyboardShortcuts>();
     engine::Object* buildPhase = engine::Object::Create("BuildPhase", ui);
@@ -115,6 +138,11 @@ void BuildGameScene() {
     gamePage.trayPanel->GetTransform().SetParent(&buildPhase->GetTransform(), false);
     const MainMenuParts mainMenu = BuildMainMenuPage(*ui, typeid(UIStore), content.settings);
     BuildHints(*ui, content.hints);
+    auto& clearance = ui->AddComponent<DragClearance>();
+    clearance.touch = gamePage.touchHandler;
+    clearance.MakeWay(mainMenu.page->playButtonRect->GetObject());
+    clearance.MakeWay(mainMenu.page->storeButtonRect.rect->GetObject());
+    clearance.MakeWay(*gamePage.page->playButton);
     UIComplete& complete = BuildCompletePage(*ui);
     UIGameOver& gameOver = BuildGameOverPage(*ui, GAME_OVER_NO_THANKS_DELAY);
     UIStore& store = BuildStorePage(*ui, typeid(UIMainMenu), {camera->GetComponent<engine::Camera>()});
@@ -124,10 +152,12 @@ void BuildGameScene() {
     auto* rover = engine::Context::Current().templates.Get(std::string(ROVER_TEMPLATE)).Instantiate()->GetComponent<RoverBehavior>();
     rover->stall = content.stall;
     rover->partSource = [](const RoverPart& part) { return LevelController::GetPoolsHandler()->GetRoverPartBehavior(part); };
+    AddFloor(*room, layout, *rover);
 
     auto& tray = engine::Object::Create("SlotsController")->AddComponent<SlotsController>();
     tray.slotsParent = gamePage.trayPanel;
     tray.slots = gamePage.traySlots;
+    if (engine::Transform* strip = gamePage.trayPanel->GetTransform().Find("Backdrop")) tray.backdrop = &strip->GetObject();
     tray.mainCanvas = &canvas;
     tray.rover = rover;
     tray.visualsSource = [](const RoverPart& part) { return LevelController::GetPoolsHandler()->GetRoverpartVisuals(part); };

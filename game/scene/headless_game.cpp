@@ -31,7 +31,15 @@ bool HeadlessGame::TrayIsReady() {
 
 HeadlessGame::DataFolder::DataFolder() {
     static std::atomic<int> runs{0};
-    path = std::filesystem::temp_directory_path() /
+    // In memory where the system has a shared-memory file system: writing and then removing files on a
+    // disk's journal cost more than the whole start of the game.
+    std::error_code ec;
+    const std::filesystem::path memory = "/dev/shm";
+    const std::filesystem::path parent =
+        std::filesystem::is_directory(memory, ec) && ::access(memory.c_str(), W_OK) == 0
+            ? memory
+            : std::filesystem::temp_directory_path();
+    path = parent /
            ("cardboard-rover-headless-" + std::to_string(::getpid()) + "-" + std::to_string(runs++));
     std::filesystem::remove_all(path);
     std::filesystem::create_directories(path);
@@ -47,6 +55,7 @@ HeadlessGame::HeadlessGame(const std::filesystem::path& contentFolder, int level
     context_.log.SetEchoToStderr(false);
     context_.paths.contentFolder = contentFolder;
     context_.paths.dataFolder = data_.path;
+    context_.paths.syncWrites = false;  // the folder goes with the game
     context_.screen.SetSize(WIDTH, HEIGHT);
     context_.random.SetSeed(seed);
     // Preferences stay in memory: the folder goes when the game does, so writing (and syncing) the file

@@ -29,6 +29,7 @@ void Kill(std::shared_ptr<TweenCase>& pending) {
 
 void UIGameOver::Show() {
     if (!OpenPage()) return;
+    leaving_ = false;
     DropPending(true);
     levelFailed.Hide(true, POP_SCALE);
     continueButton.Hide(true, POP_SCALE);
@@ -54,6 +55,7 @@ void UIGameOver::Enter() {
 
 void UIGameOver::ShowImmediately() {
     if (!OpenPage()) return;
+    leaving_ = false;
     DropPending(true);
     backgroundFade.Show(BACKGROUND_FADE, true);
     levelFailed.Show(true, POP_SCALE);
@@ -117,14 +119,17 @@ void UIGameOver::ContinueButton() {
 }
 
 void UIGameOver::RetryButton() {
-    // Hidden first: the in-game page the retry shows is the one the keys go to.
-    if (!isPageDisplayed) return;
+    if (leaving_) return;
+    leaving_ = true;
     PlayButtonSound();
+    // Hidden first: the in-game page the retry shows is the one the keys go to.
     UIController::HidePage(typeid(UIGameOver));
     GameController::RetryLevel();
 }
 
 void UIGameOver::NoThanksButton() {
+    if (leaving_) return;
+    leaving_ = true;
     PlayButtonSound();
     GameController::ReturnToMainMenuPlay1();
     UIController::HidePage(typeid(UIGameOver));

@@ -68,6 +68,9 @@ private:
     /// Drops the show's pending steps and, with `stopPulse`, the pulse.
     void DropPending(bool stopPulse);
 
+    // Set by the first way out (retry, decline) until the next show, so a second tap while the page
+    // animates out does not leave twice.
+    bool leaving_ = false;
     std::shared_ptr<TweenCase> entry_;
     std::shared_ptr<TweenCase> noThanksAppear_;
     std::shared_ptr<TweenCase> pulseStart_;

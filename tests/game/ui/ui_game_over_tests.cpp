@@ -62,26 +62,29 @@ TEST_F(UIGameOverTest, TheAdvertAndTheEntryComeAfterAMomentTheDeclineLaterAndThe
     EXPECT_FALSE(gameOver->Canvas()->Enabled());
 }
 
-TEST_F(UIGameOverTest, EachWayOutLeadsBackToTheMenuOnTheRightLevel) {
+TEST_F(UIGameOverTest, EachWayOutLeadsOnOnceOnTheRightLevel) {
+    // The retry reloads a level, which this fixture's empty database has none of: the whole game plays it.
+    enum class Way { Skip, Decline, Cross };
     struct Case {
         const char* name;
-        bool tapSkip;
+        Way way;
         bool rewarded;
         int level;
         Calls calls;
     };
     const std::vector<Case> cases{
         {"paid skip",
-         true,
+         Way::Skip,
          true,
          START_LEVEL + 1,
          {"request rewarded", "show rewarded", "hide game", "show menu"}},
         {"refused skip",
-         true,
+         Way::Skip,
          false,
          START_LEVEL,
          {"request rewarded", "show rewarded", "reset", "hide game", "show menu"}},
-        {"decline", false, false, START_LEVEL, {"reset", "hide game", "show menu"}},
+        {"decline", Way::Decline, false, START_LEVEL, {"reset", "hide game", "show menu"}},
+        {"the badge's cross", Way::Cross, false, START_LEVEL, {"reset", "hide game", "show menu"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -90,11 +93,24 @@ TEST_F(UIGameOverTest, EachWayOutLeadsBackToTheMenuOnTheRightLevel) {
         Seconds(UIGameOver::ADVERT_DELAY + NO_THANKS_DELAY + STEP);
         Take();
 
-        Tap(c.tapSkip ? Skip() : *gameOver->noThanksButton);
-        if (c.tapSkip) {
+        engine::Button* button = nullptr;
+        switch (c.way) {
+            case Way::Skip: button = &Skip(); break;
+            case Way::Decline: button = gameOver->noThanksButton.Get(); break;
+            case Way::Cross: {
+                engine::Transform* badge = gameOver->levelFailed.Rect()->GetTransform().Find("Badge");
+                button = badge->Find("Cross")->GetObject().GetComponent<engine::Button>();
+                break;
+            }
+        }
+        ASSERT_NE(button, nullptr);
+        Tap(*button);
+        if (c.way == Way::Skip) {
             ASSERT_TRUE(ads->Waiting());
             Seconds(STEP);
             ads->Answer(c.rewarded);
+        } else {
+            Tap(*button);  // a second tap while the page animates out leaves nothing more
         }
         EXPECT_EQ(Take(), c.calls);
         EXPECT_EQ(GameController::CurrentLevelNumber(), c.level);
