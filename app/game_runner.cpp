@@ -2,8 +2,6 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 
 #include "app/frame_trace.h"
@@ -11,6 +9,7 @@
 #include "app/state_dump.h"
 #include "engine/audio/audio_device.h"
 #include "engine/core/context.h"
+#include "engine/core/file_read.h"
 #include "engine/core/folder_lock.h"
 #include "engine/core/paths.h"
 #include "engine/input/input_script.h"
@@ -45,14 +44,13 @@ void PrintErrors(const std::vector<std::string>& errors) {
 
 /// The --input script's events; none with the problems printed when it cannot be read or is malformed.
 std::optional<std::vector<engine::ScriptedEvent>> ReadInputScript(const std::string& file) {
-    std::error_code ec;
-    std::ifstream in(file, std::ios::binary);
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (!std::filesystem::is_regular_file(file, ec) || !in || in.bad()) {
-        std::fprintf(stderr, "cardboard-rover: --input: cannot read %s\n", file.c_str());
+    const engine::FileRead read = engine::ReadFileLimited(file, engine::MAX_INPUT_SCRIPT_SIZE);
+    if (read.status != engine::FileRead::Status::Read) {
+        std::fprintf(stderr, "cardboard-rover: --input: cannot read %s: %s\n", file.c_str(),
+                     read.status == engine::FileRead::Status::Missing ? "it does not exist" : read.problem.c_str());
         return std::nullopt;
     }
-    engine::InputScript script = engine::ParseInputScript(text, file);
+    engine::InputScript script = engine::ParseInputScript(read.bytes, file);
     if (!script.errors.empty()) {
         PrintErrors(script.errors);
         return std::nullopt;

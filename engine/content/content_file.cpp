@@ -17,6 +17,7 @@
 
 #include "engine/content/content_file_state.h"
 #include "engine/content/content_reader.h"
+#include "engine/core/file_read.h"
 
 namespace engine {
 namespace {
@@ -143,20 +144,16 @@ ContentFile::~ContentFile() = default;
 ContentFile ContentFile::Load(const std::filesystem::path& path) {
     auto state = std::make_unique<ContentFileState>();
     state->name = path.generic_string();
-    std::error_code ignored;
-    std::ifstream in;
-    if (!std::filesystem::is_directory(path, ignored)) in.open(path, std::ios::binary);
-    if (!in.is_open()) {
+    const FileRead read = ReadFileLimited(path, MAX_SIZE);
+    if (read.status == FileRead::Status::Missing) {
         state->AddError({}, "cannot be opened");
         return ContentFile(std::move(state));
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) {
-        state->AddError({}, "cannot be read");
+    if (read.status == FileRead::Status::Unreadable) {
+        state->AddError({}, "cannot be read: " + read.problem);
         return ContentFile(std::move(state));
     }
-    ParseInto(*state, text.str());
+    ParseInto(*state, read.bytes);
     return ContentFile(std::move(state));
 }
 

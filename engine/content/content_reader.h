@@ -170,9 +170,13 @@ private:
 /// One content document and the problems found in it.
 class ContentFile {
 public:
+    /// The largest content file read: the shipped ones are a few kilobytes, a long recorded solution less
+    /// than a megabyte.
+    static constexpr std::size_t MAX_SIZE = 16 * 1024 * 1024;
+
     /// Reads and parses the file. It is named in errors by the path as given (generic separators).
-    /// A file that cannot be read, is not JSON or nests arrays and objects more than 100 deep gives one
-    /// error and a root without value.
+    /// A file that cannot be read (missing, not a regular file, larger than MAX_SIZE), is not JSON or nests
+    /// arrays and objects more than 100 deep gives one error and a root without value.
     static ContentFile Load(const std::filesystem::path& path);
     /// Parses text that stands for a file called `name` (tests, embedded defaults).
     static ContentFile Parse(std::string name, std::string_view text);

@@ -21,8 +21,8 @@ FileRead Unreadable(std::string problem, bool link) {
     return read;
 }
 
-std::string TooLarge(std::size_t size, std::size_t limit) {
-    return "it is " + DescribeSize(size) + ", more than the " + DescribeSize(limit) + " such a file may hold";
+std::string TooLarge(std::size_t limit) {
+    return "it is larger than the " + DescribeSize(limit) + " such a file may hold";
 }
 
 /// Closes the descriptor however the read ends.
@@ -65,7 +65,7 @@ FileRead ReadFileLimited(const std::filesystem::path& path, std::size_t limit) {
     if (S_ISDIR(entry.st_mode)) return Unreadable("it is a folder, not a file", link);
     if (!S_ISREG(entry.st_mode)) return Unreadable("it is not a regular file (a FIFO, socket or device)", link);
     const auto size = static_cast<std::size_t>(entry.st_size);
-    if (size > limit) return Unreadable(TooLarge(size, limit), link);
+    if (size > limit) return Unreadable(TooLarge(limit), link);
 
     FileRead read;
     read.status = FileRead::Status::Read;
@@ -79,7 +79,7 @@ FileRead ReadFileLimited(const std::filesystem::path& path, std::size_t limit) {
         if (n < 0) return Unreadable(std::strerror(errno), link);
         if (n == 0) break;
         done += static_cast<std::size_t>(n);
-        if (done > limit) return Unreadable(TooLarge(done, limit), link);
+        if (done > limit) return Unreadable(TooLarge(limit), link);
         if (done == read.bytes.size()) read.bytes.resize(std::min(limit + 1, read.bytes.size() * 2));
     }
     read.bytes.resize(done);

@@ -15,7 +15,7 @@ struct FileRead {
     /// The whole file (Read).
     std::string bytes;
     /// Why it could not be read (Unreadable), in words that follow the file's name: "Permission denied",
-    /// "it is a folder, not a file", "it is 3 MB, more than the 1 MB such a file may hold".
+    /// "it is a folder, not a file", "it is larger than the 1 MB such a file may hold".
     std::string problem;
     /// The name is a symbolic link (whether or not what it points to exists).
     bool link = false;

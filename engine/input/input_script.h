@@ -15,6 +15,7 @@
 /// The time is seconds from the start of the run; times never go back. Percentages are resolved
 /// against the screen when the event is delivered, so a script survives another screen size.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,6 +40,9 @@ struct ScriptedEvent {
     /// The pointer's position in pixels on a `width` x `height` screen.
     Vec2 Position(int width, int height) const;
 };
+
+/// The largest script read: an hour of recorded play is a few megabytes.
+constexpr std::size_t MAX_INPUT_SCRIPT_SIZE = 16 * 1024 * 1024;
 
 struct InputScript {
     /// In time order; `tap` and `key` give two events each (down, then up).

@@ -1,11 +1,11 @@
 #include "engine/physics/convex_decomposition.h"
 
-#include "engine/physics/ear_clipping.h"
-
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <unordered_map>
+
+#include "engine/physics/ear_clipping.h"
 
 namespace engine {
 

@@ -1,6 +1,7 @@
 #include "engine/platform/application.h"
 
 #include <chrono>
+#include <csignal>
 #include <cmath>
 #include <ctime>
 #include <string>
@@ -11,6 +12,35 @@
 namespace engine {
 
 namespace {
+
+constexpr int STOP_SIGNALS[] = {SIGTERM, SIGINT, SIGHUP};
+
+volatile std::sig_atomic_t stopSignal = 0;
+
+extern "C" void OnStopSignal(int signal) { stopSignal = signal; }
+
+/// While a run lasts, the signals that ask a program to stop end it after the frame that is running, so
+/// the end of the run (its writes, the state dump) happens as after the last frame. Each handler serves
+/// once (SA_RESETHAND): a second signal, for a game that does not stop, ends it at once.
+class StopSignals {
+public:
+    StopSignals() {
+        stopSignal = 0;
+        struct sigaction action {};
+        action.sa_handler = OnStopSignal;
+        sigemptyset(&action.sa_mask);
+        action.sa_flags = SA_RESETHAND;
+        for (std::size_t i = 0; i < std::size(STOP_SIGNALS); ++i) sigaction(STOP_SIGNALS[i], &action, &previous_[i]);
+    }
+    ~StopSignals() {
+        for (std::size_t i = 0; i < std::size(STOP_SIGNALS); ++i) sigaction(STOP_SIGNALS[i], &previous_[i], nullptr);
+    }
+    StopSignals(const StopSignals&) = delete;
+    StopSignals& operator=(const StopSignals&) = delete;
+
+private:
+    struct sigaction previous_[std::size(STOP_SIGNALS)] {};
+};
 
 double ThreadCpuSeconds() {
     timespec now{};
@@ -67,7 +97,13 @@ int Application::Run(int frames) {
         return EXIT_FAILED;
     const bool wantScreenshot = !options_.screenshot.empty();
     bool captured = false;
+    const StopSignals stopSignals;
     for (int frame = 0; frames <= 0 || frame < frames; ++frame) {
+        if (stopSignal != 0) {
+            GetLog().Info("[Application]: stopped by signal " + std::to_string(stopSignal) + " after frame " +
+                          std::to_string(frame));
+            break;
+        }
         // The time first: the frame's events are those due by its time, and a paced window then reads
         // the freshest input.
         const float seconds = backend_->NextFrameTime(context_.screen);

@@ -48,6 +48,7 @@ public:
     Application& operator=(const Application&) = delete;
 
     /// Runs `frames` frames, or until a quit event when `frames` <= 0 (a window closing, or RequestQuit).
+    /// SIGTERM, SIGINT and SIGHUP during the run end it after the frame that is running, like a quit.
     /// Opens the backend on the first call; later calls go on from where the last one stopped. Writes the
     /// screenshot, if the options ask for one, from the last frame run. Returns EXIT_OK or EXIT_FAILED
     /// (with one error line saying why).

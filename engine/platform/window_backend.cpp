@@ -27,7 +27,11 @@ std::string GlString(GLenum name) {
 // first window a process opens.
 void KeepVideoLoaded() {
     static bool kept = false;
-    if (kept || SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+    if (kept)
+        return;
+    // The application ends a run on the stop signals itself, the same way with and without a window.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         return;
     if (SDL_GL_LoadLibrary(nullptr) != 0) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);

@@ -146,6 +146,33 @@ bool GpuResources::Make(const RenderTarget& target, GpuTarget& gpu) {
     gpu.height = target.Height();
     glGenFramebuffers(1, &gpu.framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, gpu.framebuffer);
+    const int samples = target.Samples();
+    if (samples > 1) {
+        glGenRenderbuffers(1, &gpu.colorBuffer);
+        glBindRenderbuffer(GL_RENDERBUFFER, gpu.colorBuffer);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, gpu.width, gpu.height);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, gpu.colorBuffer);
+    } else {
+        MakeColorTexture(gpu);
+    }
+    if (target.HasDepth()) {
+        glGenRenderbuffers(1, &gpu.depth);
+        glBindRenderbuffer(GL_RENDERBUFFER, gpu.depth);
+        if (samples > 1) {
+            glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH_COMPONENT24, gpu.width, gpu.height);
+        } else {
+            glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, gpu.width, gpu.height);
+        }
+        glBindRenderbuffer(GL_RENDERBUFFER, 0);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, gpu.depth);
+    }
+    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (!complete) Free(gpu);
+    return complete;
+}
+
+void GpuResources::MakeColorTexture(GpuTarget& gpu) {
     glGenTextures(1, &gpu.color);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, gpu.color);
@@ -156,17 +183,6 @@ bool GpuResources::Make(const RenderTarget& target, GpuTarget& gpu) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glBindTexture(GL_TEXTURE_2D, 0);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, gpu.color, 0);
-    if (target.HasDepth()) {
-        glGenRenderbuffers(1, &gpu.depth);
-        glBindRenderbuffer(GL_RENDERBUFFER, gpu.depth);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, gpu.width, gpu.height);
-        glBindRenderbuffer(GL_RENDERBUFFER, 0);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, gpu.depth);
-    }
-    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    if (!complete) Free(gpu);
-    return complete;
 }
 
 void GpuResources::Free(GpuMesh& gpu) {
@@ -190,6 +206,7 @@ void GpuResources::Free(GpuProgram& program) {
 void GpuResources::Free(GpuTarget& target) {
     if (target.framebuffer) glDeleteFramebuffers(1, &target.framebuffer);
     if (target.color) glDeleteTextures(1, &target.color);
+    if (target.colorBuffer) glDeleteRenderbuffers(1, &target.colorBuffer);
     if (target.depth) glDeleteRenderbuffers(1, &target.depth);
     target = GpuTarget{};
 }

@@ -31,7 +31,8 @@ struct GpuMesh {
 
 struct GpuTarget {
     GLuint framebuffer = 0;
-    GLuint color = 0;
+    GLuint color = 0;        ///< a texture; 0 for a multisampled target
+    GLuint colorBuffer = 0;  ///< a multisampled target's colour renderbuffer
     GLuint depth = 0;
     int width = 0;
     int height = 0;
@@ -80,6 +81,7 @@ private:
     void Upload(const engine::Mesh& mesh, GpuMesh& gpu);
     void Upload(const engine::Texture& texture, GLuint& name);
     bool Make(const RenderTarget& target, GpuTarget& gpu);
+    static void MakeColorTexture(GpuTarget& gpu);
     static void Free(GpuMesh& gpu);
     static void Free(GLuint& texture);
     static void Free(GpuProgram& program);

@@ -2,6 +2,7 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstddef>
@@ -107,6 +108,9 @@ bool Renderer::Initialise() {
         return false;
     }
     gpu_ = std::make_unique<GpuResources>(desktop ? ShaderDialect::Desktop330 : ShaderDialect::Es300);
+    GLint maxSamples = 0;
+    glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
+    samples_ = std::min(samples_, static_cast<int>(maxSamples));
     white_ = std::make_shared<Texture>(1, 1, Color::White());
 
     glGenVertexArrays(1, &streamVao_);
@@ -174,11 +178,22 @@ void Renderer::Prepare() {
     glUseProgram(0);
 }
 
-std::shared_ptr<RenderTarget>& Renderer::PostTarget(int width, int height) {
-    for (auto& target : postTargets_) {
+std::shared_ptr<RenderTarget>& Renderer::SceneTarget(int width, int height, int samples) {
+    constexpr std::size_t KEPT = 4;
+    std::shared_ptr<RenderTarget>* oldest = nullptr;
+    for (auto& target : sceneTargets_) {
+        if (target->Samples() != samples) continue;
         if (target->Width() == width && target->Height() == height) return target;
+        if (!oldest) oldest = &target;
     }
-    return postTargets_.emplace_back(std::make_shared<RenderTarget>(width, height, true));
+    if (oldest && sceneTargets_.size() >= KEPT) {
+        // Moved to the back, so the next size remakes the next oldest.
+        std::shared_ptr<RenderTarget> reused = std::move(*oldest);
+        sceneTargets_.erase(sceneTargets_.begin() + (oldest - sceneTargets_.data()));
+        reused->SetSize(width, height);
+        return sceneTargets_.emplace_back(std::move(reused));
+    }
+    return sceneTargets_.emplace_back(std::make_shared<RenderTarget>(width, height, true, samples));
 }
 
 void Renderer::RenderCamera(const Camera& camera, const std::shared_ptr<RenderTarget>* into) {
@@ -194,7 +209,7 @@ void Renderer::RenderCamera(const Camera& camera, const std::shared_ptr<RenderTa
     GLuint sceneFramebuffer = finalFramebuffer;
     GLuint sceneColor = 0;
     if (post) {
-        const GpuTarget& offscreen = gpu_->Target(PostTarget(width, height));
+        const GpuTarget& offscreen = gpu_->Target(SceneTarget(width, height, 0));
         sceneFramebuffer = offscreen.framebuffer;
         sceneColor = offscreen.color;
         if (!sceneFramebuffer) {
@@ -202,7 +217,19 @@ void Renderer::RenderCamera(const Camera& camera, const std::shared_ptr<RenderTa
             sceneFramebuffer = finalFramebuffer;
         }
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, sceneFramebuffer);
+    // A camera that starts from a clear picture draws multisampled and is resolved into the scene's picture;
+    // one that draws over earlier cameras cannot (their picture cannot be copied into samples).
+    GLuint drawFramebuffer = sceneFramebuffer;
+    if (samples_ > 1 && camera.ClearFlags() == CameraClear::SolidColor) {
+        drawFramebuffer = gpu_->Target(SceneTarget(width, height, samples_)).framebuffer;
+        if (!drawFramebuffer) {
+            GetLog().Info("[Renderer]: the context refuses " + std::to_string(samples_) +
+                          "x multisampling; the scene is drawn without it");
+            samples_ = 0;
+            drawFramebuffer = sceneFramebuffer;
+        }
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, drawFramebuffer);
     glViewport(0, 0, width, height);
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
@@ -233,6 +260,11 @@ void Renderer::RenderCamera(const Camera& camera, const std::shared_ptr<RenderTa
     UploadStream();
     for (const DrawItem& item : list_.Items()) Draw(item, view, false);
 
+    if (drawFramebuffer != sceneFramebuffer) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, drawFramebuffer);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, sceneFramebuffer);
+        glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
     if (post) {
         glBindFramebuffer(GL_FRAMEBUFFER, finalFramebuffer);
         PostPass(*post, sceneColor, view);

@@ -66,6 +66,14 @@ public:
     /// False, with one error line, when there is no GL context or the target was never drawn into.
     bool ReadPixels(const std::shared_ptr<RenderTarget>& target, Image& image);
 
+    /// Samples a pixel for the cameras that clear to a colour (the scene); 0 or 1: none. The scene is drawn
+    /// into a multisampled picture and resolved, so its edges are smooth in a window, in a target and through
+    /// a post pass alike. Clamped to what the context offers; a context that refuses it draws without, with
+    /// one info line.
+    void SetMultisampling(int samples) { samples_ = samples; }
+    int Multisampling() const { return samples_; }
+    static constexpr int DEFAULT_SAMPLES = 4;
+
     const Stats& LastFrame() const { return stats_; }
     /// Whether a usable GL context was found (false before the first Render).
     bool Ready() const { return gpu_ != nullptr; }
@@ -84,13 +92,16 @@ private:
               const CameraView& view, unsigned sourceTexture);
     /// `screenSpace` (post pass, overlays): no depth test or writes, no face culling.
     static void ApplyState(const Material& material, bool screenSpace);
-    std::shared_ptr<RenderTarget>& PostTarget(int width, int height);
+    /// An offscreen picture of the size and samples asked for, kept for the next frames; a few sizes are
+    /// kept, and past those the oldest is remade at the new size, so a session of resizes does not pile up.
+    std::shared_ptr<RenderTarget>& SceneTarget(int width, int height, int samples);
 
     std::unique_ptr<GpuResources> gpu_;
     bool failed_ = false;
     std::shared_ptr<RenderTarget> output_;
     std::shared_ptr<RenderTarget> prepareTarget_;
-    std::vector<std::shared_ptr<RenderTarget>> postTargets_;
+    std::vector<std::shared_ptr<RenderTarget>> sceneTargets_;
+    int samples_ = DEFAULT_SAMPLES;
     std::vector<Camera*> cameras_;
     std::vector<ScreenOverlay*> overlays_;
     DrawList list_;

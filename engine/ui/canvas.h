@@ -28,12 +28,16 @@ class Graphic;
 class RectTransform;
 class Shadow;
 
-/// How canvas units map to pixels: the screen is compared with `referenceResolution` by width and by
-/// height, and the two scales are blended geometrically by `matchWidthOrHeight` (0: follow the width,
-/// 1: follow the height).
+/// How canvas units map to pixels. The screen is compared with `referenceResolution` by width and by
+/// height; MatchWidthOrHeight blends the two scales geometrically by `matchWidthOrHeight` (0: follow the
+/// width, 1: follow the height); Expand takes the smaller, so the canvas is at least the reference in both
+/// directions and a page made for the reference fits any shape of screen whole.
 class CanvasScaler : public Component {
 public:
+    enum class ScreenMatchMode { MatchWidthOrHeight, Expand };
+
     Vec2 referenceResolution{1080.0f, 1920.0f};
+    ScreenMatchMode screenMatchMode = ScreenMatchMode::MatchWidthOrHeight;
     float matchWidthOrHeight = 0.0f;
 
     /// Pixels per canvas unit on a screen of `screen` pixels.

@@ -5,6 +5,25 @@
 
 namespace engine {
 
+namespace {
+
+/// Where a nine-slice's cuts fall along one axis, on the screen and in the picture.
+struct Slices {
+    float at[4];
+    float uv[4];
+};
+
+/// Cuts `corner` pixels in from each end of [low, high], or at the middle when the two corners would
+/// overlap, the corner's picture then cut short in the same share.
+Slices Slice(float low, float high, float corner, float uvLow, float uvHigh, float uvCorner) {
+    const float reach = std::min(corner, 0.5f * (high - low));
+    const float share = corner > 0.0f ? reach / corner : 1.0f;
+    return {{low, low + reach, high - reach, high},
+            {uvLow, uvLow + uvCorner * share, uvHigh - uvCorner * share, uvHigh}};
+}
+
+}  // namespace
+
 void UIImage::Draw(const UiDrawContext& context, const Color& tint) {
     UiBatch& batch = *context.batch;
     const UiRect screen = context.toScreen.Apply(context.rect);
@@ -36,15 +55,18 @@ void UIImage::DrawRounded(const UiDrawContext& context, const UiRect& screen, co
     const Vec2 stretch = context.toScreen.scale / context.pixelsPerUnit;
     const Vec2 margin = stretch * float(shape.Margin());
     const Vec2 inset = stretch * float(shape.Inset());
-    const float xs[4] = {screen.min.x - margin.x, screen.min.x - margin.x + inset.x,
-                         screen.max.x + margin.x - inset.x, screen.max.x + margin.x};
-    const float ys[4] = {screen.min.y - margin.y, screen.min.y - margin.y + inset.y,
-                         screen.max.y + margin.y - inset.y, screen.max.y + margin.y};
+    const UiRect outer{screen.min - margin, screen.max + margin};
     const UiRect& uv = shape.region->uv;
-    const float texel = (uv.max.x - uv.min.x) / float(shape.region->width);
-    const float inner = texel * float(shape.Inset());
-    const float us[4] = {uv.min.x, uv.min.x + inner, uv.max.x - inner, uv.max.x};
-    const float vs[4] = {uv.min.y, uv.min.y + inner, uv.max.y - inner, uv.max.y};
+    const float inner = (uv.max.x - uv.min.x) / float(shape.region->width) * float(shape.Inset());
+    // The corners are a whole number of pixels, the rectangle is not: where two corners would overlap (a
+    // disc or pill a fraction smaller than their picture) they meet in the middle instead, their pictures
+    // cut short, so no strip is drawn twice (a darker seam through a translucent shape).
+    const Slices columns = Slice(outer.min.x, outer.max.x, inset.x, uv.min.x, uv.max.x, inner);
+    const Slices rows = Slice(outer.min.y, outer.max.y, inset.y, uv.min.y, uv.max.y, inner);
+    const float* xs = columns.at;
+    const float* us = columns.uv;
+    const float* ys = rows.at;
+    const float* vs = rows.uv;
     const Material& material = GetUiAtlas().GetMaterial();
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {

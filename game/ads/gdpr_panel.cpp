@@ -1,10 +1,10 @@
 #include "game/ads/gdpr_panel.h"
 
 #include "engine/core/context.h"
-#include "engine/platform/system_browser.h"
 #include "engine/ui/icons.h"
 #include "game/ads/ads_manager.h"
 #include "game/ads/ads_pages.h"
+#include "game/ui/floating_message.h"
 
 namespace game {
 
@@ -36,11 +36,11 @@ bool GDPRPanel::IsPanelOpened() {
 }
 
 void GDPRPanel::PrivacyButton() {
-    if (const auto settings = AdsManager::Settings()) engine::SystemBrowser::Open(settings->PrivacyLink());
+    if (const auto settings = AdsManager::Settings()) OpenLink(settings->PrivacyLink());
 }
 
 void GDPRPanel::TermsOfUseButton() {
-    if (const auto settings = AdsManager::Settings()) engine::SystemBrowser::Open(settings->TermsOfUseLink());
+    if (const auto settings = AdsManager::Settings()) OpenLink(settings->TermsOfUseLink());
 }
 
 void GDPRPanel::SetGDPRStateButton(bool state) {

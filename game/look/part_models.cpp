@@ -1,5 +1,6 @@
 #include "game/look/part_models.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <vector>
@@ -199,6 +200,26 @@ std::shared_ptr<engine::Mesh> SnapMarkerMesh() {
     const std::array<Vec2, 3> button{{{0.0f, PART_FRONT_Z - 0.04f}, {0.1f, PART_FRONT_Z - 0.04f}, {0.13f, PART_FRONT_Z}}};
     marker.AddLatheZ(button, 12);
     return marker.Build();
+}
+
+std::shared_ptr<engine::Texture> SnapIndicatorTexture() {
+    constexpr int SIZE = 64;
+    auto texture = std::make_shared<engine::Texture>(SIZE, SIZE);
+    for (int y = 0; y < SIZE; ++y) {
+        for (int x = 0; x < SIZE; ++x) {
+            const Vec2 p{(static_cast<float>(x) + 0.5f) / SIZE * 2.0f - 1.0f, (static_cast<float>(y) + 0.5f) / SIZE * 2.0f - 1.0f};
+            const float r = glm::length(p);
+            const float pixel = 2.0f / SIZE;
+            // Coverage of a band [from, to] of radii, one pixel soft at its edges.
+            const auto band = [r, pixel](float from, float to) {
+                return std::clamp((r - from) / pixel + 0.5f, 0.0f, 1.0f) * std::clamp((to - r) / pixel + 0.5f, 0.0f, 1.0f);
+            };
+            const float alpha = std::max({band(0.72f, 0.96f), band(-1.0f, 0.34f), 0.35f * band(-1.0f, 0.72f)});
+            texture->SetPixel(x, y, engine::Color(1.0f, 1.0f, 1.0f, alpha));
+        }
+    }
+    texture->SetWrap(engine::WrapMode::Clamp);
+    return texture;
 }
 
 }  // namespace game::look

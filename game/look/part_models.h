@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "engine/render/mesh.h"
+#include "engine/render/texture.h"
 #include "game/look/model.h"
 
 namespace game::look {
@@ -60,5 +61,8 @@ inline constexpr engine::Vec3 SECOND_GEAR_POSITION{0.08f, -0.16f, PART_FRONT_Z +
 
 /// The snap point's marker: a small round button facing the camera, one mesh so its material can change.
 std::shared_ptr<engine::Mesh> SnapMarkerMesh();
+/// The snap point's indicator: a white target (a crisp ring round a dot over a faint disc), tinted by the
+/// point's state, so its colour and size read at a glance where a soft glow washed out.
+std::shared_ptr<engine::Texture> SnapIndicatorTexture();
 
 }  // namespace game::look

@@ -5,7 +5,6 @@
 
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/collider_3d.h"
-#include "engine/render/builtin_assets.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/level/physics_helper.h"
@@ -31,11 +30,13 @@ struct SnapLook {
     std::shared_ptr<engine::Material> red = look::PaperMaterial(look::palette::TOMATO);
     std::shared_ptr<engine::Material> green = look::PaperMaterial(look::palette::LEAF);
     std::shared_ptr<engine::Material> gray = look::PaperMaterial(look::palette::STEEL);
+    std::shared_ptr<engine::Texture> indicator = look::SnapIndicatorTexture();
 };
 
-engine::SpriteRenderer& AddSprite(engine::Object& object, const engine::Color& color) {
+engine::SpriteRenderer& AddSprite(engine::Object& object, const engine::Color& color,
+                                  const std::shared_ptr<engine::Texture>& texture) {
     auto& sprite = object.AddComponent<engine::SpriteRenderer>();
-    sprite.SetTexture(engine::textures::SoftDisc());
+    sprite.SetTexture(texture);
     sprite.SetColor(color);
     sprite.SetSize(SnapPoint::RED_SIZE);
     return sprite;
@@ -50,6 +51,9 @@ SnapPoint& AddSnapPoint(engine::Object& body, int index, const SnapPointSave& sa
     snap.redMaterial = look.red;
     snap.greenMaterial = look.green;
     snap.grayMaterial = look.gray;
+    snap.redColor = look::palette::TOMATO;
+    snap.greenColor = look::palette::LEAF;
+    snap.grayColor = look::palette::STEEL;
     auto& collider = object->AddComponent<engine::SphereCollider3D>();
     collider.SetCenter({0.0f, 0.0f, look::PART_FRONT_Z});
     collider.SetRadius(SNAP_TARGET_RADIUS);
@@ -61,10 +65,10 @@ SnapPoint& AddSnapPoint(engine::Object& body, int index, const SnapPointSave& sa
     snap.forcePoint = engine::Object::Create("Force Point", object);
     engine::Object* indicator = engine::Object::Create("Indicator", object);
     indicator->GetTransform().SetLocalPosition({0.0f, 0.0f, look::PART_FRONT_Z - 0.1f});
-    snap.sprite = &AddSprite(*indicator, engine::Color::White());
+    snap.sprite = &AddSprite(*indicator, snap.redColor, look.indicator);
     engine::Object* shadow = engine::Object::Create("Shadow", indicator);
     shadow->GetTransform().SetLocalPosition(SHADOW_OFFSET);
-    snap.shadowSprite = &AddSprite(*shadow, SHADOW_COLOR);
+    snap.shadowSprite = &AddSprite(*shadow, SHADOW_COLOR, look.indicator);
     return snap;
 }
 

@@ -66,6 +66,7 @@ void SlotsController::InitSlots(const std::vector<RoverPartData>& partsData) {
     partVisuals.clear();
     restPositions_.clear();
     for (std::size_t i = 0; i < slots.size(); ++i) slots[i]->GetObject().SetActive(i < parts.size());
+    if (engine::Object* strip = backdrop.Get()) strip->SetActive(!parts.empty());
     KillIfActive(spawnCase);
     KillIfActive(lateOfferCase);
     isOpen_ = true;
@@ -155,6 +156,7 @@ void SlotsController::HideSlots() {
     isOpen_ = false;
     ++layoutCount_;
     for (const engine::Ref<engine::UIImage>& slot : slots) slot->GetObject().SetActive(false);
+    if (engine::Object* strip = backdrop.Get()) strip->SetActive(false);
     for (engine::Object* visuals : partVisuals) {
         // A tapped-off part's tray object would fly home after the launch and offer its point again.
         Tween::KillTweensOf(*visuals);

@@ -79,6 +79,9 @@ public:
 
     engine::Ref<engine::RectTransform> slotsParent;
     std::vector<engine::Ref<engine::UIImage>> slots;
+    /// The tray panel's backdrop: shown only while the tray has slots to show, so no empty strip stays
+    /// along the bottom in a run or under the end pages (optional).
+    engine::Ref<engine::Object> backdrop;
     /// The tray objects, index-aligned with `parts`.
     std::vector<engine::Object*> partVisuals;
     /// The offered parts, in the level's order; the level record owns them.

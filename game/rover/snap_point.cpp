@@ -1,5 +1,6 @@
 #include "game/rover/snap_point.h"
 
+#include "engine/core/context.h"
 #include "engine/core/object.h"
 #include "game/view/camera_controller.h"
 
@@ -7,6 +8,11 @@ namespace game {
 
 void SnapPoint::OnCreate() {
     MakeRed();
+    screenSize_.Reset(engine::Context::Current().screen);
+}
+
+void SnapPoint::OnLateUpdate() {
+    if (screenSize_.Changed(engine::Context::Current().screen)) Init();
 }
 
 void SnapPoint::Init() {
@@ -23,12 +29,14 @@ void SnapPoint::Init() {
 
 void SnapPoint::MakeRed() {
     if (renderer) renderer->SetMaterial(redMaterial);
+    Tint(redColor);
     if (!isRed) AnimateIndicator(RED_SIZE);
     isRed = true;
 }
 
 void SnapPoint::MakeGreen() {
     if (renderer) renderer->SetMaterial(greenMaterial);
+    Tint(greenColor);
     if (isRed) AnimateIndicator(GREEN_SIZE);
     isRed = false;
 }
@@ -42,6 +50,7 @@ void SnapPoint::EnableCollider() {
 void SnapPoint::DisableCollider() {
     if (snapCollider) snapCollider->SetEnabled(false);
     if (renderer) renderer->SetMaterial(grayMaterial);
+    Tint(grayColor);
     AnimateIndicator(engine::Vec2(0.0f), SIZE_ANIMATION_DURATION, [self = engine::Ref<SnapPoint>(this)] {
         if (!self) return;
         if (self->shadowSprite) self->shadowSprite->SetEnabled(false);
@@ -74,6 +83,10 @@ void SnapPoint::AnimateIndicator(engine::Vec2 target, float duration, TweenCallb
         from, target, duration);
     spriteSizeCase->SetEasing(Ease::Type::SineInOut);
     if (onComplete) spriteSizeCase->OnComplete(std::move(onComplete));
+}
+
+void SnapPoint::Tint(const engine::Color& color) {
+    if (sprite) sprite->SetColor(color);
 }
 
 void SnapPoint::SetIndicatorSize(engine::Vec2 size) {

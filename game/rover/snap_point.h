@@ -12,6 +12,7 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
+#include "engine/core/screen.h"
 #include "engine/physics/collider_3d.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
@@ -22,6 +23,8 @@ namespace game {
 
 class SnapPoint : public engine::Behaviour {
 public:
+    SnapPoint() : Behaviour(engine::TickLateUpdate) {}
+
     /// Indicator sizes of the red and green states, and how long a size change takes.
     static constexpr engine::Vec2 RED_SIZE{0.3f, 0.3f};
     static constexpr engine::Vec2 GREEN_SIZE{0.4f, 0.4f};
@@ -32,6 +35,10 @@ public:
     std::shared_ptr<engine::Material> redMaterial;
     std::shared_ptr<engine::Material> greenMaterial;
     std::shared_ptr<engine::Material> grayMaterial;
+    /// The indicator's tints in the three states (white until the template gives them).
+    engine::Color redColor = engine::Color::White();
+    engine::Color greenColor = engine::Color::White();
+    engine::Color grayColor = engine::Color::White();
     engine::Ref<engine::MeshRenderer> renderer;
     engine::Ref<engine::Collider3D> snapCollider;
     engine::Ref<engine::Object> forcePoint;
@@ -48,7 +55,8 @@ public:
 
     /// Puts the indicator on the main camera's line of sight to the point, INDICATOR_DEPTH_OFFSET in
     /// front of the camera, facing back along it, so it shows over the point. Without a main camera
-    /// (a headless run) the indicator stays where it is.
+    /// (a headless run) the indicator stays where it is. Done again, late in the frame, whenever the screen
+    /// changes size, since the camera then takes another pose.
     void Init();
     void MakeRed();
     void MakeGreen();
@@ -64,13 +72,16 @@ public:
 
 protected:
     void OnCreate() override;
+    void OnLateUpdate() override;
 
 private:
     void AnimateIndicator(engine::Vec2 target, float duration = SIZE_ANIMATION_DURATION,
                           TweenCallback::Handler onComplete = nullptr);
+    void Tint(const engine::Color& color);
     void SetIndicatorSize(engine::Vec2 size);
 
     int id = 0;
+    engine::ScreenSizeWatch screenSize_;
 };
 
 }  // namespace game

@@ -69,23 +69,21 @@ void UITouchHandler::OnDrag(const engine::UiPointerEvent& event) {
         LetGo();
         return;
     }
-    bool lerp = true;
     if (selectetIsPart) {
-        // The mounted part vanishes and its tray object takes over, straight under the finger.
+        // The mounted part vanishes and its tray object takes over, under the finger.
         selected = &slotsController->SwapToVisuals(*selected->GetComponent<RoverPartBehavior>(), true);
         selectetIsPart = false;
-        lerp = false;
     }
     const engine::Ray ray = CameraRay(event);
-    MovePickable(ray, lerp);
+    MovePickable(ray);
     CheckSnapPoint(ray);
 }
 
-void UITouchHandler::MovePickable(const engine::Ray& cameraRay, bool lerp) {
+void UITouchHandler::MovePickable(const engine::Ray& cameraRay) {
+    // Straight to the finger: closing a share of the way per event left the part trailing far behind
+    // a quick drag, and the trail grew with fewer events.
     engine::Transform& transform = selected->GetTransform();
-    const engine::Vec3 target = RayPointAtDepthOffset(cameraRay, DRAG_DEPTH_OFFSET);
-    const engine::Vec3 current = transform.Position();
-    const engine::Vec3 position = lerp ? current + DRAG_SMOOTHING * (target - current) : target;
+    const engine::Vec3 position = RayPointAtDepthOffset(cameraRay, DRAG_DEPTH_OFFSET);
     transform.SetPosition(position);
     transform.SetRotation(FacingAwayFromCamera(position));
 }

@@ -32,8 +32,6 @@ public:
     static constexpr float RAY_DISTANCE = 10.0f;
     /// A dragged object floats this far in front of the camera.
     static constexpr float DRAG_DEPTH_OFFSET = 2.0f;
-    /// Each drag event closes this share of the way to the finger.
-    static constexpr float DRAG_SMOOTHING = 0.25f;
 
     bool isMouseDown = false;
     /// The tray object or mounted part being handled; empty when none.
@@ -44,9 +42,11 @@ public:
     /// `selected` is a mounted part rather than a tray object.
     bool selectetIsPart = false;
 
-    /// Moves the selected object onto `cameraRay` at DRAG_DEPTH_OFFSET, a quarter of the way when `lerp`,
-    /// facing away from the camera.
-    void MovePickable(const engine::Ray& cameraRay, bool lerp);
+    /// Moves the selected object onto `cameraRay` at DRAG_DEPTH_OFFSET, facing away from the camera: it
+    /// stays under the finger at every drag event.
+    void MovePickable(const engine::Ray& cameraRay);
+    /// Whether an object is in hand (held by a finger that has not let go).
+    bool IsHolding() const { return selected.Get() != nullptr; }
     /// Lights the offered snap point that `cameraRay` hits (the nearest) and puts out the one it left.
     void CheckSnapPoint(const engine::Ray& cameraRay);
 

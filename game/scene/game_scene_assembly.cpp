@@ -21,6 +21,7 @@
 #include "game/rover/ui_touch_handler.h"
 #include "game/scene/game_content.h"
 #include "game/store/store_controller.h"
+#include "game/ui/drag_clearance.h"
 #include "game/ui/ui_complete.h"
 #include "game/ui/ui_complete_layout.h"
 #include "game/ui/ui_controller.h"
@@ -104,7 +105,8 @@ void BuildGameScene() {
     // the level label, the in-game page with the part buttons, and the main menu on top.
     engine::Object* ui = engine::Object::Create("UI");
     auto& canvas = ui->AddComponent<engine::Canvas>();
-    ui->AddComponent<engine::CanvasScaler>();
+    // Expanding, so every page made for the portrait reference fits every shape of window whole.
+    ui->AddComponent<engine::CanvasScaler>().screenMatchMode = engine::CanvasScaler::ScreenMatchMode::Expand;
     auto& pages = ui->AddComponent<UIController>(typeid(UIMainMenu));
     ui->AddComponent<UIKeyboardShortcuts>();
     engine::Object* buildPhase = engine::Object::Create("BuildPhase", ui);
@@ -115,6 +117,11 @@ void BuildGameScene() {
     gamePage.trayPanel->GetTransform().SetParent(&buildPhase->GetTransform(), false);
     const MainMenuParts mainMenu = BuildMainMenuPage(*ui, typeid(UIStore), content.settings);
     BuildHints(*ui, content.hints);
+    auto& clearance = ui->AddComponent<DragClearance>();
+    clearance.touch = gamePage.touchHandler;
+    clearance.MakeWay(mainMenu.page->playButtonRect->GetObject());
+    clearance.MakeWay(mainMenu.page->storeButtonRect.rect->GetObject());
+    clearance.MakeWay(*gamePage.page->playButton);
     UIComplete& complete = BuildCompletePage(*ui);
     UIGameOver& gameOver = BuildGameOverPage(*ui, GAME_OVER_NO_THANKS_DELAY);
     UIStore& store = BuildStorePage(*ui, typeid(UIMainMenu), {camera->GetComponent<engine::Camera>()});
@@ -128,6 +135,7 @@ void BuildGameScene() {
     auto& tray = engine::Object::Create("SlotsController")->AddComponent<SlotsController>();
     tray.slotsParent = gamePage.trayPanel;
     tray.slots = gamePage.traySlots;
+    if (engine::Transform* strip = gamePage.trayPanel->GetTransform().Find("Backdrop")) tray.backdrop = &strip->GetObject();
     tray.mainCanvas = &canvas;
     tray.rover = rover;
     tray.visualsSource = [](const RoverPart& part) { return LevelController::GetPoolsHandler()->GetRoverpartVisuals(part); };

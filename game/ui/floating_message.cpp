@@ -2,6 +2,7 @@
 
 #include "engine/core/context.h"
 #include "engine/core/object.h"
+#include "engine/platform/system_browser.h"
 #include "engine/ui/button.h"
 #include "engine/ui/shadow.h"
 #include "game/core/tween/tween.h"
@@ -153,6 +154,10 @@ engine::Object* BuildFloatingMessageCanvas() {
     message.panelPadding = {100.0f, 60.0f};
     window.GetObject().SetActive(false);
     return root;
+}
+
+void OpenLink(const std::string& url) {
+    if (!engine::SystemBrowser::Open(url)) FloatingMessage::ShowMessage(FloatingMessage::LINK_NOT_OPENED_MESSAGE, 1.0f);
 }
 
 }  // namespace game

@@ -30,6 +30,7 @@ class FloatingMessage : public engine::Behaviour {
 public:
     static constexpr const char* SAVE_FAILED_MESSAGE = "Progress cannot be saved";
     static constexpr const char* SAVED_AGAIN_MESSAGE = "Progress is saved again";
+    static constexpr const char* LINK_NOT_OPENED_MESSAGE = "This link cannot be opened here";
     /// Long enough to read while playing.
     static constexpr float SAVE_MESSAGE_TIME_FACTOR = 3.0f;
 
@@ -72,5 +73,9 @@ inline constexpr const char* FLOATING_MESSAGE_TEMPLATE = "FloatingMessageCanvas"
 
 /// Builds the floating-message canvas: its FloatingMessage on the root, the window switched off.
 engine::Object* BuildFloatingMessageCanvas();
+
+/// Opens `url` in the system browser; where none can be started (or the address is no web address), a
+/// floating message says so, so a tapped link never does nothing visible.
+void OpenLink(const std::string& url);
 
 }  // namespace game

@@ -1,7 +1,7 @@
 #include "game/ui/settings_buttons.h"
 
 #include "engine/core/object.h"
-#include "engine/platform/system_browser.h"
+#include "game/ui/floating_message.h"
 #include "game/core/audio/controller.h"
 #include "game/flow/game_controller.h"
 #include "game/ui/button_sound.h"
@@ -57,8 +57,8 @@ void SettingsGDPRButton::OnClick() {
 }
 
 void SettingsLinkButton::OnClick() {
-    engine::SystemBrowser::Open(url);
     PlayButtonSound();
+    OpenLink(url);
 }
 
 }  // namespace game

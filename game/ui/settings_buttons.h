@@ -70,6 +70,8 @@ public:
 };
 
 /// Opens `url` in the system browser.
+/// Opens its address in the system browser; where none can be started, a floating message says so, so the
+/// tap is never lost without a word.
 class SettingsLinkButton : public SettingsButtonBase {
 public:
     bool isActive = true;

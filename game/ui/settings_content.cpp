@@ -74,6 +74,7 @@ SettingsContent::Link ReadLink(const engine::ContentNode& node) {
     if (!link.url.empty() && !engine::SystemBrowser::IsWebAddress(link.url)) {
         url.Error("not an http or https web address");
     }
+    link.label = node.StringOr("label", name == "star" ? "Rate us" : name == "globe" ? "Website" : "Terms");
     return link;
 }
 

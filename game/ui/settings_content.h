@@ -8,7 +8,8 @@
 ///                     "offsetPosition": 260,             // "position" only: the slide along x
 ///                     "showEasing": "BackOut", "hideEasing": "CubicIn"},
 ///       "layout": {"xPanelPosition": 0, "yPanelPosition": -150, "elementSpace": 130},
-///       "links": [{"icon": "document", "url": "https://..."}]   // icons: "document", "star", "globe"
+///       "links": [{"icon": "document", "url": "https://...", "label": "Terms"}]
+///       // icons: "document", "star", "globe"; label optional, by default "Terms", "Rate us", "Website"
 ///     }
 ///
 /// Easings are spelled as the Ease::Type names ("Linear", "QuadOutIn", "ElastinInOut", ...). A link's
@@ -31,6 +32,8 @@ struct SettingsContent {
     struct Link {
         engine::IconPainter icon = nullptr;
         std::string url;
+        /// The name shown beside the button.
+        std::string label;
     };
 
     std::shared_ptr<SettingsAnimation> animation;

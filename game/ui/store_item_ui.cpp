@@ -1,8 +1,13 @@
 #include "game/ui/store_item_ui.h"
 
+#include <cmath>
+#include <string>
+
 #include "engine/core/log.h"
 #include "engine/core/object.h"
+#include "game/core/tween/case_kinds.h"
 #include "game/store/store_controller.h"
+#include "game/ui/floating_message.h"
 #include "game/ui/store_icons.h"
 #include "game/ui/ui_kit.h"
 
@@ -29,7 +34,28 @@ void StoreItemUI::UpdateItem(bool isSelected) {
 }
 
 void StoreItemUI::OnClick() {
-    if (product_ && product_->IsUnlocked()) StoreController::TryToSelectProduct(product_->id);
+    if (!product_) return;
+    if (product_->IsUnlocked()) {
+        StoreController::TryToSelectProduct(product_->id);
+        return;
+    }
+    ShakeLock();
+    const int price = StoreController::Database().GetProductPrice(product_->type);
+    FloatingMessage::ShowMessage(LOCKED_MESSAGE_START + std::to_string(price) + " coins", 1.0f);
+}
+
+void StoreItemUI::ShakeLock() {
+    engine::RectTransform* badge = lockBadge.Get();
+    if (!badge) return;
+    if (shakeCase_ && shakeCase_->isActive) shakeCase_->Kill();
+    shakeCase_ = DOAction<float>(
+        [badgeRef = engine::Ref<engine::RectTransform>(badge)](const float&, const float&, float t) {
+            if (engine::RectTransform* shaken = badgeRef.Get()) {
+                const float wiggle = std::sin(t * SHAKE_TURNS * 2.0f * 3.14159265f) * (1.0f - t);
+                shaken->anchoredPosition = {SHAKE_DISTANCE * wiggle, shaken->anchoredPosition.y};
+            }
+        },
+        0.0f, 1.0f, SHAKE_TIME);
 }
 
 void StoreItemUI::SetHighlightState(bool active) {

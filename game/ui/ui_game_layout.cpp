@@ -4,12 +4,14 @@
 #include <string>
 #include <utility>
 
+#include "engine/core/context.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/icons.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/shadow.h"
 #include "game/rover/rover_part_button.h"
 #include "game/rover/ui_touch_handler.h"
+#include "game/ui/game_page_arranger.h"
 #include "game/ui/part_icons.h"
 #include "game/ui/ui_game.h"
 #include "game/ui/ui_kit.h"
@@ -24,8 +26,6 @@ using engine::Object;
 using engine::Vec2;
 using namespace ui_kit;
 
-constexpr float SLOT_SIZE = 200.0f;
-constexpr float SLOT_SPACING = 30.0f;
 constexpr float PART_BUTTON_SIZE = 190.0f;
 constexpr float PART_BUTTON_RADIUS = 52.0f;
 /// The face of a part button: white part icons read on it, and the kind's colours frame it.
@@ -68,28 +68,16 @@ engine::RectTransform& LaunchButton(Object* page, UIGame& game) {
     return play;
 }
 
+/// The tray panel and its slots; GamePageArranger places and sizes them for the screen.
 void Tray(Object* page, int slotCount, GamePageParts& parts) {
-    auto& panel = BottomStrip(page, "Tray", BOTTOM_PANEL_HEIGHT);
-    panel.pivot = {0.5f, 0.0f};
-    panel.anchoredPosition = {0.0f, BANNER_SAFE_HEIGHT};
+    auto& panel = Element(page, "Tray", {0.5f, 0.0f}, {0.0f, 0.0f}, {0.0f, BOTTOM_PANEL_HEIGHT});
     auto& backdrop = Element(&panel.GetObject(), "Backdrop", {0.5f, 0.5f}, {0.0f, 0.0f}, {0.0f, 0.0f});
     backdrop.StretchToParent();
     backdrop.sizeDelta = {-2.0f * EDGE_MARGIN * 0.6f, -40.0f};
     Panel(backdrop, palette::PILL, 56.0f);
-    // Slots shrink from their full size when a level offers so many parts that they would not fit the width.
-    const float usable = REFERENCE_WIDTH - 2.0f * EDGE_MARGIN - static_cast<float>(slotCount - 1) * SLOT_SPACING;
-    const float slotSize = std::min(SLOT_SIZE, usable / static_cast<float>(slotCount));
-    const float span = static_cast<float>(slotCount - 1) * (slotSize + SLOT_SPACING);
     for (int i = 0; i < slotCount; ++i) {
         const std::string name = "Slot " + std::to_string(i);
-        const float x = -span * 0.5f + static_cast<float>(i) * (slotSize + SLOT_SPACING);
-        // Anchored at the tray's top-left corner and standing on its pivot's bottom edge, so that the
-        // tray's placement rule (x = anchored x / canvas width, y = the tray's and the slot's anchored y +
-        // tray height + half the slot) finds the slot's centre: the canvas is the reference width wide on a
-        // portrait screen.
-        auto& slot = Element(&panel.GetObject(), name.c_str(), {0.0f, 1.0f},
-                             {REFERENCE_WIDTH * 0.5f + x, -0.5f * (BOTTOM_PANEL_HEIGHT + slotSize)}, Vec2(slotSize));
-        slot.pivot = {0.5f, 0.0f};
+        auto& slot = Element(&panel.GetObject(), name.c_str(), {0.0f, 1.0f}, {0.0f, 0.0f}, Vec2(0.0f));
         // See-through: the part waiting in a slot is drawn in the world, beneath the page.
         parts.traySlots.emplace_back(&Panel(slot, engine::Color(1.0f, 1.0f, 1.0f, 0.22f), 44.0f));
     }
@@ -131,14 +119,12 @@ void PartButtonsPanel(Object* page, int buttonCount, UIGame& game) {
     auto& panel = BottomStrip(page, "PartButtons", BOTTOM_PANEL_HEIGHT);
     panel.pivot = {0.5f, 0.0f};
     panel.anchoredPosition = {0.0f, -BOTTOM_PANEL_HEIGHT};
-    auto& layout = panel.GetObject().AddComponent<engine::HorizontalLayoutGroup>();
-    layout.spacing = 40.0f;
-    layout.childAlignment = engine::TextAlign::Center;
+    // A row along the bottom, or a column at the side (GamePageArranger).
+    panel.GetObject().AddComponent<engine::GridLayoutGroup>();
     for (int i = 0; i < buttonCount; ++i) {
         game.partButtons.emplace_back(&PartButton(&panel.GetObject(), i));
     }
     game.buttonsParent = &panel;
-    game.shownPanelY = BANNER_SAFE_HEIGHT;
 }
 
 }  // namespace
@@ -195,6 +181,15 @@ GamePageParts BuildGamePage(Object& mainCanvas, engine::Text& levelLabel, int pa
         &CornerButton(page, "Replay", 88.0f + ROUND_BUTTON + 40.0f, {palette::ORANGE, palette::ORANGE_DARK},
                       &engine::icons::Restart, [&game] { game.RestartLevel(); })
              .GetObject();
+
+    auto& arranger = page->AddComponent<GamePageArranger>();
+    arranger.scaler = mainCanvas.GetComponent<engine::CanvasScaler>();
+    arranger.trayPanel = parts.trayPanel;
+    for (const engine::Ref<engine::UIImage>& slot : parts.traySlots)
+        arranger.slots.emplace_back(slot->GetComponent<engine::RectTransform>());
+    arranger.partButtonsLayout = game.buttonsParent->GetComponent<engine::GridLayoutGroup>();
+    arranger.page = &game;
+    arranger.Arrange(engine::Context::Current().screen.Width(), engine::Context::Current().screen.Height());
     return parts;
 }
 

@@ -1,9 +1,9 @@
 #pragma once
-/// The in-game page's look, built by code in the house style (ui_kit.h) for a portrait screen: the coin
-/// counter top left, the home button top right with the replay button under it, the parts tray along the
-/// bottom with the launch button above it, and the sliding panel of part control buttons in the tray's
-/// place once the rover runs. Everything is placed in canvas units of the 1080 x 1920 reference and
-/// anchored to the screen's edges, so it holds on any size.
+/// The in-game page's look, built by code in the house style (ui_kit.h): the coin counter top left, the
+/// home button top right with the replay button under it, the parts tray with the launch button, and the
+/// sliding panel of part control buttons once the rover runs. Everything is placed in canvas units of the
+/// 1080 x 1920 reference and anchored to the screen's edges; the tray and the panel go along the bottom
+/// on an upright screen and to the sides on a wide one (GamePageArranger, which the page carries).
 
 #include <vector>
 

@@ -13,6 +13,7 @@
 #include "game/rover/rover_part_button.h"
 #include "game/rover/slots_controller.h"
 #include "game/rover/snap_point.h"
+#include "game/ui/settings_panel.h"
 #include "game/ui/ui_complete.h"
 #include "game/ui/ui_controller.h"
 #include "game/ui/ui_game.h"
@@ -31,9 +32,12 @@ bool Displayed() {
     return page && page->IsPageDisplayed();
 }
 
-/// A page that covers the level (an end page, the store) keeps every hint away.
+/// A page that covers the level (an end page, the store), or the settings column unfolded over the top
+/// of the screen, keeps every hint away.
 bool LevelCovered() {
-    return Displayed<UIComplete>() || Displayed<UIGameOver>() || Displayed<UIStore>();
+    const SettingsPanel* settings = SettingsPanel::instance.Get().Get();
+    return Displayed<UIComplete>() || Displayed<UIGameOver>() || Displayed<UIStore>() ||
+           (settings && settings->IsActiveSettingsButton());
 }
 
 float Smooth(float t) {

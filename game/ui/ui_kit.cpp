@@ -1,6 +1,5 @@
 #include "game/ui/ui_kit.h"
 
-#include "engine/core/context.h"
 #include "engine/ui/shadow.h"
 
 namespace game::ui_kit {
@@ -11,8 +10,7 @@ using engine::Vec2;
 
 engine::Canvas& OverlayCanvas(Object& root, int sortOrder) {
     auto& canvas = root.AddComponent<engine::Canvas>(sortOrder);
-    const engine::Screen& screen = engine::Context::Current().screen;
-    root.AddComponent<engine::CanvasScaler>().matchWidthOrHeight = screen.Width() > screen.Height() ? 1.0f : 0.0f;
+    root.AddComponent<engine::CanvasScaler>().screenMatchMode = engine::CanvasScaler::ScreenMatchMode::Expand;
     return canvas;
 }
 

@@ -62,8 +62,9 @@ inline constexpr float BANNER_SAFE_HEIGHT = 150.0f;
 /// How far a raised button's edge shows below its face.
 inline constexpr float BUTTON_EDGE_DEPTH = 12.0f;
 
-/// A root canvas on `root` drawn at `sortOrder`, scaled from the reference by the screen's shorter side
-/// (so a panel of the reference's width fits a landscape tablet too).
+/// A root canvas on `root` drawn at `sortOrder`, expanding from the reference (the canvas is at least the
+/// reference in both directions, so whatever fits the reference fits every shape of screen, and follows the
+/// window as it is resized).
 engine::Canvas& OverlayCanvas(engine::Object& root, int sortOrder);
 /// A new element under `parent`, anchored and pivoted at `anchor` (fractions of the parent).
 engine::RectTransform& Element(engine::Object* parent, const char* name, engine::Vec2 anchor,

@@ -69,10 +69,20 @@ void StoreButton(Object* page, UIMainMenu& menu) {
                                                                   {1.0f, 1.0f, 2.6f, 0.0f}});
 }
 
-/// A round raised button of the column wearing `icon`; its object carries `T`.
+/// The button's name on a dark pill to its left, growing and shrinking with it; it takes no touch.
+void NameTag(engine::RectTransform& button, const std::string& name) {
+    auto& tag = Element(&button.GetObject(), "Name", {0.0f, 0.5f}, {-14.0f, 0.0f}, {290.0f, 64.0f});
+    tag.pivot = {1.0f, 0.5f};
+    Panel(tag, palette::PILL, 32.0f);
+    auto& text = Element(&tag.GetObject(), "Text", {0.5f, 0.5f}, {0.0f, 2.0f}, {270.0f, 60.0f});
+    Label(text, name, 32.0f, Color::White());
+}
+
+/// A round raised button of the column wearing `icon` and its `label`; its object carries `T`.
 template <typename T>
-T& SettingButton(Object* column, const char* name, engine::IconPainter icon) {
+T& SettingButton(Object* column, const char* name, engine::IconPainter icon, const std::string& label) {
     auto& rect = Popping(column, name, {0.5f, 0.5f}, {0.0f, 0.0f}, Vec2(SETTING_SIZE));
+    NameTag(rect, label);
     auto& setting = rect.GetObject().AddComponent<T>();
     Button(rect, {Color::White(), palette::MIST}, SETTING_SIZE * 0.5f).onClick.Subscribe([&setting] {
         setting.OnClick();
@@ -84,7 +94,7 @@ T& SettingButton(Object* column, const char* name, engine::IconPainter icon) {
 
 template <typename T>
 T& ToggleButton(Object* column, const char* name, engine::IconPainter on, engine::IconPainter off) {
-    T& toggle = SettingButton<T>(column, name, on);
+    T& toggle = SettingButton<T>(column, name, on, name);
     toggle.activeSprite = on;
     toggle.disableSprite = off;
     return toggle;
@@ -108,9 +118,10 @@ SettingsPanel& Settings(Object* page, const SettingsContent& content) {
         {&ToggleButton<SettingsSoundToggleButton>(column, "Sound", &engine::icons::SoundOn, &engine::icons::SoundOff)});
     panel.settingsButtonsInfo.push_back({&ToggleButton<SettingsVibrationToggleButton>(
         column, "Vibration", &engine::icons::VibrationOn, &engine::icons::VibrationOff)});
-    panel.settingsButtonsInfo.push_back({&SettingButton<SettingsGDPRButton>(column, "Consent", &menu_icons::Shield)});
+    panel.settingsButtonsInfo.push_back(
+        {&SettingButton<SettingsGDPRButton>(column, "Consent", &menu_icons::Shield, "Ad consent")});
     for (const SettingsContent::Link& link : content.links) {
-        auto& button = SettingButton<SettingsLinkButton>(column, "Link", link.icon);
+        auto& button = SettingButton<SettingsLinkButton>(column, "Link", link.icon, link.label);
         button.url = link.url;
         panel.settingsButtonsInfo.push_back({&button});
     }

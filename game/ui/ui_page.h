@@ -23,6 +23,8 @@ namespace game {
 class UIPage : public engine::Behaviour {
 public:
     bool IsPageDisplayed() const { return isPageDisplayed; }
+    /// Displayed, with its animated hide under way: the player sees the page go.
+    bool IsPageHiding() const { return isPageDisplayed && pendingClose_ != nullptr; }
     engine::Canvas* Canvas() const { return canvas.Get(); }
 
     /// The keyboard's way onto the page for a desktop player: Space and Enter press `mainButton` (play,

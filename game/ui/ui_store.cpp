@@ -14,6 +14,7 @@
 #include "game/flow/game_controller.h"
 #include "game/store/store_controller.h"
 #include "game/ui/button_sound.h"
+#include "game/ui/currency_cloud_controller.h"
 
 namespace game {
 
@@ -286,8 +287,15 @@ void UIStore::GetCoinsForAdsButton() {
     GameController::Ads().ShowRewardBasedVideo(
         [self = engine::Ref<UIStore>(this)](bool hasReward) {
             if (!hasReward) return;
-            GameController::AddCoins(StoreController::Database().CoinsForAdsAmount());
+            const int amount = StoreController::Database().CoinsForAdsAmount();
+            GameController::AddCoins(amount);
             if (UIStore* store = self.Get()) {
+                // Credited at once (the balance is safe whatever happens next); the coins fly to show it.
+                if (store->getCoinsRect && store->coinsRect) {
+                    CurrencyCloudController::SpawnCurrency(CurrencyCloudController::StringToHash("Coins"),
+                                                           *store->getCoinsRect, *store->coinsRect, FLYING_COINS,
+                                                           "+" + std::to_string(amount));
+                }
                 store->UpdateUnlockRandomButton(store->CanAfford(),
                                                 !store->closedSkinsOnCurrentPageIndexes.empty());
             }

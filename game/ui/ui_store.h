@@ -87,6 +87,11 @@ public:
     engine::Ref<engine::Button> unlockRandomButton;
     engine::Ref<engine::Text> unlockRandomPriceText;
     engine::Ref<engine::Button> getCoinsButton;
+    /// Where the coins an advert pays fly from (the coins-for-advert button) and to (the coin counter).
+    engine::Ref<engine::RectTransform> getCoinsRect;
+    engine::Ref<engine::RectTransform> coinsRect;
+    /// How many coins fly for an advert's payment.
+    static constexpr int FLYING_COINS = 10;
     engine::Ref<engine::Text> coinsForAdsText;
     std::vector<engine::Ref<StoreTab>> tabsList;
 

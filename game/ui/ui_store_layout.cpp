@@ -21,16 +21,16 @@ using engine::Object;
 using engine::Vec2;
 using namespace ui_kit;
 
-/// The panel: how much of it shows, and how far it reaches below the screen's edge so that its rise past
-/// its place never shows a gap under it.
-constexpr float PANEL_VISIBLE = 1180.0f;
+/// The panel: how much of it shows above the banner's strip (its buttons stay clear of the banner), and how
+/// far it reaches below the screen's edge so that its rise past its place never shows a gap under it.
+constexpr float PANEL_VISIBLE = 1130.0f;
 constexpr float PANEL_BELOW = 150.0f;
 constexpr float TILE = 220.0f;
 constexpr float TILE_SPACING = 26.0f;
 constexpr int TILE_COLUMNS = 3;
 constexpr float PAGE_SIZE = TILE_COLUMNS * TILE + (TILE_COLUMNS - 1) * TILE_SPACING;
 constexpr float DOT = 28.0f;
-constexpr float PREVIEW = 500.0f;
+constexpr float PREVIEW = 400.0f;
 constexpr int PREVIEW_PIXELS = 512;
 
 constexpr Color PANEL = Color::FromBytes(58, 132, 214);
@@ -82,6 +82,7 @@ engine::Template TileTemplate() {
         auto& lock = Inset(&card.GetObject(), "Lock", 18.0f);
         item.lockedImage = &lock.GetObject().AddComponent<engine::UIImage>(LOCK_VEIL, false);
         auto& badge = Element(&lock.GetObject(), "Badge", {0.5f, 0.5f}, {0.0f, 0.0f}, Vec2(86.0f));
+        item.lockBadge = &badge;
         Panel(badge, Color(0.0f, 0.0f, 0.0f, 0.35f), 43.0f);
         IconIn(badge, &engine::icons::Lock, 52.0f);
         return tile;
@@ -151,6 +152,7 @@ void GetCoinsButton(Object* panel, UIStore& store) {
     engine::Button& button = Button(rect, {palette::PURPLE, palette::PURPLE_DARK}, 75.0f);
     button.onClick.Subscribe([&store] { store.GetCoinsForAdsButton(); });
     store.getCoinsButton = &button;
+    store.getCoinsRect = &rect;
     auto& icon = Element(&rect.GetObject(), "Advert", {0.0f, 0.5f}, {32.0f, 4.0f}, Vec2(92.0f));
     icon.GetObject().AddComponent<engine::UIImage>(Color::White(), false).SetIcon(&store_icons::Advert);
     auto& label = Element(&rect.GetObject(), "Label", {0.0f, 0.5f}, {136.0f, 2.0f}, {150.0f, 120.0f});
@@ -161,7 +163,8 @@ void GetCoinsButton(Object* panel, UIStore& store) {
 
 void SlidingPanel(Object* page, UIStore& store) {
     auto& panel =
-        Element(page, "Panel", {0.5f, 0.0f}, {0.0f, -PANEL_BELOW}, {0.0f, PANEL_VISIBLE + PANEL_BELOW});
+        Element(page, "Panel", {0.5f, 0.0f}, {0.0f, -PANEL_BELOW},
+                {0.0f, PANEL_VISIBLE + BANNER_SAFE_HEIGHT + PANEL_BELOW});
     panel.anchorMin = {0.0f, 0.0f};
     panel.anchorMax = {1.0f, 0.0f};
     panel.pivot = {0.5f, 0.0f};
@@ -190,7 +193,7 @@ void Preview(Object* page, UIStore& store, std::initializer_list<engine::Camera*
     for (engine::Camera* camera : worldCameras) {
         if (camera) camera->SetCullingMask(camera->CullingMask() & ~(1u << PRODUCT_PREVIEW_LAYER));
     }
-    auto& window = FromTop(page, "Preview", -470.0f, Vec2(PREVIEW));
+    auto& window = FromTop(page, "Preview", -220.0f - 0.5f * PREVIEW, Vec2(PREVIEW));
     auto& halo = Inset(&window.GetObject(), "Halo", -20.0f);
     Panel(halo, Color(1.0f, 1.0f, 1.0f, 0.28f), PREVIEW);
     auto& picture = Inset(&window.GetObject(), "Picture", 0.0f);
@@ -226,7 +229,6 @@ UIStore& BuildStorePage(Object& mainCanvas, PageType mainMenuPageType,
     store.backgroundCanvas = &background->AddComponent<engine::Canvas>();
     background->AddComponent<engine::UIImage>(palette::SKY, true);
 
-    store.coinsText = &CoinPill(page);
     auto& title = FromTop(page, "Title", -88.0f, {440.0f, 110.0f});
     Label(title, "STORE", 80.0f, Color::White());
     title.GetObject().AddComponent<engine::Shadow>(Color(0.1f, 0.25f, 0.5f, 0.45f), Vec2(0.0f, -6.0f));
@@ -241,6 +243,9 @@ UIStore& BuildStorePage(Object& mainCanvas, PageType mainMenuPageType,
 
     Preview(page, store, worldCameras);
     SlidingPanel(page, store);
+    // After the panel, so the coins an advert pays fly over it into the counter.
+    store.coinsText = &CoinPill(page);
+    store.coinsRect = store.coinsText->GetObject().Parent()->GetComponent<engine::RectTransform>();
     return store;
 }
 

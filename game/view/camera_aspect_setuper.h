@@ -4,8 +4,8 @@
 /// Phones differ in width over height, so the build-phase pose and the follow offsets are authored for a
 /// few aspect ratios (content/camera.json). When the setuper is enabled it sorts them widest first and takes
 /// the one that matches the screen, or blends the two authored ratios the screen lies between; a screen
-/// outside the authored range takes the nearest end. The choice is made once per game scene: the camera
-/// copies it on its first frame, so a later change of screen size is not followed.
+/// outside the authored range takes the nearest end. The choice is made when the game scene starts (the
+/// camera copies it on its first frame) and again by the camera whenever the screen changes size.
 
 #include <string>
 #include <vector>

@@ -1,9 +1,9 @@
 #include "game/view/camera_content.h"
 
-#include <fstream>
+#include "engine/core/file_read.h"
+
 #include <map>
 #include <regex>
-#include <sstream>
 #include <string>
 
 namespace game {
@@ -47,11 +47,9 @@ std::shared_ptr<engine::Shader> ReadWaveShader(const engine::ContentNode& field,
         return nullptr;
     }
     const std::filesystem::path file = contentFolder / path;
-    std::ifstream stream(file, std::ios::binary);
-    std::ostringstream read;
-    if (stream) read << stream.rdbuf();
-    const std::string source = read.str();
-    if (!stream || source.empty()) {
+    const engine::FileRead read = engine::ReadFileLimited(file, engine::ContentFile::MAX_SIZE);
+    const std::string& source = read.bytes;
+    if (read.status != engine::FileRead::Status::Read || source.empty()) {
         field.Error("the wave shader " + file.generic_string() + " cannot be read or is empty");
         return nullptr;
     }

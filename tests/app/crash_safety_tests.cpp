@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
@@ -299,7 +300,9 @@ TEST_F(CrashSafety, ASessionOverPlantedLinksWritesNothingOutsideItsDataFolder) {
 TEST_F(CrashSafety, ASecondGameOnABusyDataFolderSaysSoAndLeavesTheFirstsProgressAlone) {
     testing_support::TempFolder folder;
     const fs::path data = folder.Path() / "data";
-    std::vector<std::string> arguments = GameArguments(data, std::to_string(suite_->session.frames));
+    // The first plays far longer than the test needs, so it is surely still running when the second starts
+    // on a slow machine; a stop signal ends it once the second has had its say.
+    std::vector<std::string> arguments = GameArguments(data, std::to_string(100 * suite_->session.frames));
     arguments.insert(arguments.end(), {"--input", suite_->script.string(), "--trace-progress"});
     testing_support::GameProcess first(CR_GAME_BINARY, arguments, folder.Path() / "first.txt");
     std::vector<Progress> trace;
@@ -316,6 +319,7 @@ TEST_F(CrashSafety, ASecondGameOnABusyDataFolderSaysSoAndLeavesTheFirstsProgress
     EXPECT_NE(said.find("the data folder " + data.string() + " is in use"), std::string::npos) << said;
     EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
 
+    first.Signal(SIGTERM);
     while (first.ReadLine(line)) {
         if (const std::optional<Progress> progress = ParseProgress(line)) trace.push_back(*progress);
     }
@@ -327,6 +331,49 @@ TEST_F(CrashSafety, ASecondGameOnABusyDataFolderSaysSoAndLeavesTheFirstsProgress
     EXPECT_EQ(saved.unlocked, trace.back().unlocked);
     // Once the first has ended, the folder is free again.
     EXPECT_TRUE(StartAgain(data, folder.Path()).complaints.empty());
+}
+
+// A stop signal in the middle of play: headless runs driven by a script ignored SIGTERM and SIGINT, and
+// SIGHUP ended a window run at once with no state dump. Every mode and signal now ends after the frame,
+// saves what the game holds and writes the dump, with exit code 0.
+TEST_F(CrashSafety, AStopSignalEndsAnyRunAfterItsFrameWithEverythingSavedAndTheDumpWritten) {
+    ::setenv("SDL_VIDEODRIVER", "offscreen", 1);  // the window runs need no display
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    for (const bool headless : {true, false}) {
+        // A window run draws every frame, which costs far more: it is stopped soon after start-up.
+        const long long signalFrame = headless ? suite_->session.frames / 3 : 90;
+        for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+            SCOPED_TRACE(std::string(headless ? "headless" : "window") + ", signal " + std::to_string(signal));
+            testing_support::TempFolder folder;
+            const fs::path data = folder.Path() / "data", dump = folder.Path() / "state.json";
+            std::vector<std::string> arguments = GameArguments(data, std::to_string(suite_->session.frames));
+            if (!headless) arguments.erase(arguments.begin());
+            arguments.insert(arguments.end(), {"--input", suite_->script.string(), "--trace-progress",
+                                               "--dump-state", dump.string()});
+            testing_support::GameProcess game(CR_GAME_BINARY, arguments, folder.Path() / "stderr.txt");
+            std::vector<Progress> trace;
+            std::string line;
+            while (game.ReadLine(line)) {
+                const std::optional<Progress> progress = ParseProgress(line);
+                if (!progress) continue;
+                trace.push_back(*progress);
+                if (progress->frame == signalFrame) game.Signal(signal);
+            }
+            ASSERT_EQ(game.Wait(), 0);
+            ASSERT_FALSE(trace.empty());
+            // The game may be some frames past the line read when the signal arrives, never at its end.
+            EXPECT_LT(trace.back().frame, suite_->session.frames - 60) << "the run ends on the signal";
+            const Saved saved = ReadDataFolder(data);
+            EXPECT_TRUE(saved.problems.empty()) << saved.problems.front();
+            EXPECT_EQ(saved.coins, trace.back().coins);
+            EXPECT_EQ(saved.level, trace.back().level);
+            EXPECT_EQ(saved.unlocked, trace.back().unlocked);
+            std::ifstream in(dump);
+            const nlohmann::json state = nlohmann::json::parse(in, nullptr, false);
+            ASSERT_FALSE(state.is_discarded()) << "the state dump is written";
+            EXPECT_EQ(state["frame"], trace.back().frame);
+        }
+    }
 }
 
 }  // namespace

@@ -150,6 +150,20 @@ SessionRun RunSession(const Session& session, const fs::path& script, const fs::
 
 Saved ReadDataFolder(const fs::path& data) {
     Saved saved;
+    // Listed before the loaders run: loading removes what an interrupted write left.
+    std::error_code ec;
+    for (const fs::directory_entry& entry : fs::directory_iterator(data, ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name == engine::Preferences::FILE_NAME || name == StoreController::SAVE_FILE_NAME ||
+            name == engine::FolderLock::FILE_NAME)
+            continue;
+        if (name.starts_with(std::string(engine::Preferences::FILE_NAME) + ".tmp-") ||
+            name.starts_with(std::string(StoreController::SAVE_FILE_NAME) + ".tmp-")) {
+            saved.temporaryLeft = true;
+        } else {
+            saved.problems.push_back("a file the game does not write: " + name);
+        }
+    }
     engine::Context context;
     context.paths.contentFolder = Player::GameContent();
     context.paths.dataFolder = data;
@@ -169,19 +183,6 @@ Saved ReadDataFolder(const fs::path& data) {
                          .unlockedProductsIds;
     for (const engine::LogLine& line : log.Lines()) {
         if (line.level != engine::LogLevel::Info) saved.problems.push_back(line.text);
-    }
-    std::error_code ec;
-    for (const fs::directory_entry& entry : fs::directory_iterator(data, ec)) {
-        const std::string name = entry.path().filename().string();
-        if (name == engine::Preferences::FILE_NAME || name == StoreController::SAVE_FILE_NAME ||
-            name == engine::FolderLock::FILE_NAME)
-            continue;
-        if (name.starts_with(std::string(engine::Preferences::FILE_NAME) + ".tmp-") ||
-            name.starts_with(std::string(StoreController::SAVE_FILE_NAME) + ".tmp-")) {
-            saved.temporaryLeft = true;
-        } else {
-            saved.problems.push_back("a file the game does not write: " + name);
-        }
     }
     return saved;
 }

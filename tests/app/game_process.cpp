@@ -59,6 +59,10 @@ void GameProcess::Kill() {
     if (pid_ > 0 && !reaped_) ::kill(pid_, SIGKILL);
 }
 
+void GameProcess::Signal(int signal) {
+    if (pid_ > 0 && !reaped_) ::kill(pid_, signal);
+}
+
 int GameProcess::Wait() {
     if (pid_ <= 0) return -1;
     if (!reaped_) {

@@ -25,6 +25,8 @@ public:
     bool ReadLine(std::string& line);
     /// SIGKILL: no handler, no flush, no destructor runs in the game.
     void Kill();
+    /// Sends `signal`, as a system shutting down (SIGTERM), Ctrl+C (SIGINT) or a closed terminal (SIGHUP).
+    void Signal(int signal);
     /// Waits for the end; the exit code, or -1 when a signal ended it.
     int Wait();
 

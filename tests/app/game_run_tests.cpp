@@ -145,7 +145,10 @@ TEST(GameRun, TheMusicIsMadeAndPlaysWithASoundDeviceAndNotHeadless) {
         const char* arguments;
         bool music;
     };
-    for (const Case c : {Case{"--headless --frames 120", false}, Case{"--frames 120 --size 270x480", true}}) {
+    // The music is made on a worker thread while the frames run: the window run lasts long enough for it to be
+    // done even in a sanitizer build on a busy machine (about 1 s of synthesis there, against 120 frames in
+    // about 1 s), so the test does not race it.
+    for (const Case c : {Case{"--headless --frames 120", false}, Case{"--frames 900 --size 270x480", true}}) {
         const auto dump = folder.Path() / "s.json";
         ::setenv("SDL_AUDIODRIVER", "dummy", 1);
 #if defined(__SANITIZE_ADDRESS__)
@@ -330,6 +333,41 @@ TEST(GameRun, AnInputScriptIsCheckedBeforeTheRunAndAMalformedLineStopsIt) {
     EXPECT_EQ(missing.exitCode, 2);
     EXPECT_EQ(std::count(missing.output.begin(), missing.output.end(), '\n'), 1) << missing.output;
     EXPECT_NE(missing.output.find("run.txt-gone"), std::string::npos) << missing.output;
+}
+
+// A folder aborted the game with an uncaught stream failure, /dev/zero with bad_alloc, and a preferences
+// file far larger than any the game writes was read whole into memory.
+TEST(GameRun, InputThatIsNoFileOrTooLargeIsOneClearLineNeverAnAbort) {
+    testing_support::TempFolder folder;
+    const auto data = folder.Path() / "data";
+    const std::string run = "--headless --frames 5 --data-dir " + data.string() + CONTENT;
+    const auto huge = folder.Path() / "huge.txt";
+    std::ofstream(huge).close();
+    std::filesystem::resize_file(huge, 64 * 1024 * 1024);
+    const struct {
+        std::string input;
+        const char* reason;
+    } cases[] = {
+        {folder.Path().string(), "it is a folder"},
+        {"/dev/zero", "not a regular file"},
+        {huge.string(), "larger than the 16 MB"},
+    };
+    for (const auto& test : cases) {
+        const RunResult result = RunGame(run + " --input " + test.input);
+        EXPECT_EQ(result.exitCode, 2) << result.output;
+        EXPECT_EQ(result.output, "cardboard-rover: --input: cannot read " + test.input + ": " +
+                                     result.output.substr(result.output.find(": ", 40) + 2))
+            << "one line";
+        EXPECT_EQ(std::count(result.output.begin(), result.output.end(), '\n'), 1) << result.output;
+        EXPECT_NE(result.output.find(test.reason), std::string::npos) << result.output;
+    }
+
+    std::filesystem::create_directories(data);
+    std::filesystem::rename(huge, data / "preferences.json");
+    const RunResult start = RunGame(run);
+    EXPECT_EQ(start.exitCode, 0) << start.output;
+    EXPECT_NE(start.output.find("preferences.json\": it is larger than the 1 MB"), std::string::npos) << start.output;
+    EXPECT_EQ(std::filesystem::file_size(data / "preferences.json.unreadable-1"), 64u * 1024 * 1024) << "kept aside";
 }
 
 TEST(GameRun, MissingContentIsNamedAndExitsWithTwo) {

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <array>
@@ -186,6 +187,18 @@ TEST_F(ContentReaderTest, UnreadableFilesGiveOneLineAndAnEmptyRoot) {
                                                          ": cannot be opened"});
     ContentFile directory = ContentFile::Load(folder.Path());
     EXPECT_EQ(directory.Errors().size(), 1u);
+    // A file far larger than any content is refused before it is read, and a FIFO does not hang the read.
+    const auto huge = folder.Path() / "huge.json";
+    std::ofstream(huge).close();
+    std::filesystem::resize_file(huge, ContentFile::MAX_SIZE + 1);
+    EXPECT_EQ(ContentFile::Load(huge).Errors(),
+              std::vector<std::string>{huge.generic_string() +
+                                       ": cannot be read: it is larger than the 16 MB such a file may hold"});
+    const auto fifo = folder.Path() / "fifo.json";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    EXPECT_EQ(ContentFile::Load(fifo).Errors(),
+              std::vector<std::string>{fifo.generic_string() +
+                                       ": cannot be read: it is not a regular file (a FIFO, socket or device)"});
 }
 
 TEST_F(ContentReaderTest, TheFilesOwnTextIsQuotedEscapedAndCut) {

@@ -117,7 +117,7 @@ TEST_F(DataFilesTest, AFileThatExistsButCannotBeReadIsNamedKeptAsideAndNeverWrit
         {"a folder", [](const fs::path& p) { fs::create_directories(p / "inside"); }, "it is a folder"},
         {"a FIFO", [](const fs::path& p) { ::mkfifo(p.c_str(), 0600); }, "not a regular file"},
         {"a huge file", [](const fs::path& p) { WriteText(p, std::string(2 * 1024 * 1024, ' ')); },
-         "more than the 1 MB"},
+         "larger than the 1 MB"},
         {"a file nobody may read",
          [](const fs::path& p) {
              WriteText(p, GOOD_FILE);
@@ -165,10 +165,15 @@ TEST_F(DataFilesTest, AnUnreadableFileThatCannotBeMovedAsideIsNotWrittenOverUnti
     EXPECT_TRUE(fs::is_regular_file(Prefs()));
 }
 
-TEST_F(DataFilesTest, AFolderAtTheOldTemporaryNameBlocksNoSave) {
+// A folder there blocked every later save (with a message naming the data folder), a FIFO hung the save.
+TEST_F(DataFilesTest, AFolderOrAFifoAtTheOldTemporaryNameBlocksNoSave) {
     fs::create_directory(data / "preferences.json.tmp");
     StartAndSave(4);
     EXPECT_EQ(StartAndSave(5), 4);
+    fs::remove(data / "preferences.json.tmp");
+    ASSERT_EQ(::mkfifo((data / "preferences.json.tmp").c_str(), 0600), 0);
+    EXPECT_EQ(StartAndSave(6), 5);
+    EXPECT_EQ(StartAndSave(7), 6);
 }
 
 TEST_F(DataFilesTest, AFailedWriteIsWrittenAgainUntilItWorksAndSayingSoOnceEachWay) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <functional>
 #include <string>
 #include <vector>
@@ -121,6 +122,26 @@ TEST(HeadlessBackend, QuitEndsTheRunBeforeTheNextFrame) {
         });
         EXPECT_EQ(app.Run(frames), Application::EXIT_OK);
         EXPECT_EQ(context.time.FrameCount(), 3) << "frames " << frames;
+    }
+}
+
+// A headless run ignored SIGTERM and SIGINT, and SIGHUP ended any run at once with nothing written.
+TEST(HeadlessBackend, AStopSignalEndsTheRunAfterTheFrameItCameInAndOnlyThatRun) {
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        engine::Context context;
+        Application app(context, Headless());
+        bool frameFinished = false;
+        Object::Create("signaller")->AddComponent<UpdateProbe>([&](int update, float) {
+            if (update == 4) {
+                std::raise(signal);
+                frameFinished = true;  // the frame goes on after the handler
+            }
+        });
+        EXPECT_EQ(app.Run(0), Application::EXIT_OK) << signal;
+        EXPECT_TRUE(frameFinished);
+        EXPECT_EQ(context.time.FrameCount(), 4) << signal;
+        EXPECT_EQ(app.Run(2), Application::EXIT_OK) << "a new run starts with no stop pending";
+        EXPECT_EQ(context.time.FrameCount(), 6) << signal;
     }
 }
 

@@ -88,6 +88,32 @@ TEST_P(LitFaceTest, AFaceTurnedToTheLightIsBrighterThanOneTurnedAside) {
 
 INSTANTIATE_TEST_SUITE_P(SmoothAndFlatNormals, LitFaceTest, ::testing::Bool());
 
+/// Pixels of the picture that are neither the background nor `color`: what smooths an edge.
+int BlendedPixels(const Image& picture, const Color& background, const Color& color) {
+    int blended = 0;
+    for (int y = 0; y < picture.Height(); ++y) {
+        for (int x = 0; x < picture.Width(); ++x) {
+            const Color pixel = picture.GetPixel(x, y);
+            const float fromBackground = std::abs(pixel.r - background.r);
+            const float fromColor = std::abs(pixel.r - color.r);
+            blended += fromBackground > 0.1f && fromColor > 0.1f;
+        }
+    }
+    return blended;
+}
+
+TEST_F(RenderSceneTest, TheSceneIsMultisampledSoASlantedEdgeIsSmoothAndWithoutItIsStepped) {
+    const Color red(1, 0, 0, 1);
+    AddQuad({0, 0, 0}, 5.0f, Unlit(red)).GetTransform().SetEulerAngles({0, 0, 20});
+    Frame();
+    EXPECT_GT(renderer.Multisampling(), 1) << "the offscreen context offers multisampling";
+    EXPECT_GT(BlendedPixels(image, BACKGROUND, red), 40) << "the four slanted edges blend into the background";
+    ExpectColorNear(AtWorld({0, 0, 0}), red);
+    renderer.SetMultisampling(0);
+    Frame();
+    EXPECT_EQ(BlendedPixels(image, BACKGROUND, red), 0) << "one sample a pixel: every pixel is one or the other";
+}
+
 TEST_F(RenderSceneTest, ACameraDrawsOnlyTheLayersInItsCullingMask) {
     AddQuad({0, 0, 0}, 4.0f, Unlit(RED)).GetObject().SetLayer(5);
     camera->SetCullingMask(Camera::EVERYTHING & ~(1u << 5));

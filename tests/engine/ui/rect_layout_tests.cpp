@@ -26,6 +26,7 @@ struct ScreenCase {
     int width, height;
     float match;
     float scale;  // expected pixels per canvas unit
+    CanvasScaler::ScreenMatchMode mode = CanvasScaler::ScreenMatchMode::MatchWidthOrHeight;
 };
 
 struct AnchorCase {
@@ -43,6 +44,10 @@ TEST(RectLayout, AnchorsAndPivotsGiveTheRightPixelsOnEveryScreenAndMatchFactor) 
         {2048, 1536, 1.0f, 0.8f},  // a tablet, following the height
         {2048, 1536, 0.0f, 2048.0f / 1080.0f},
         {2048, 1536, 0.5f, std::sqrt(2048.0f / 1080.0f * 0.8f)},  // a geometric blend
+        // Expanding: whichever side is short of the reference's shape decides, the match factor is unused
+        {1080, 2340, 1.0f, 1.0f, CanvasScaler::ScreenMatchMode::Expand},
+        {1920, 1080, 0.0f, 1080.0f / 1920.0f, CanvasScaler::ScreenMatchMode::Expand},
+        {1536, 2048, 0.0f, 2048.0f / 1920.0f, CanvasScaler::ScreenMatchMode::Expand},
     };
     const AnchorCase anchors[] = {
         // centred, fixed size
@@ -70,6 +75,7 @@ TEST(RectLayout, AnchorsAndPivotsGiveTheRightPixelsOnEveryScreenAndMatchFactor) 
         auto& canvas = root->AddComponent<Canvas>();
         auto& scaler = root->AddComponent<CanvasScaler>();
         scaler.matchWidthOrHeight = screen.match;
+        scaler.screenMatchMode = screen.mode;
         std::vector<RectTransform*> rects;
         for (const AnchorCase& a : anchors) {
             auto& rect = Object::Create("Element", root)->AddComponent<RectTransform>();

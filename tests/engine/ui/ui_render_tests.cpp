@@ -64,6 +64,23 @@ TEST_F(UiRender, ShapesFillsGroupsAndOrderLandOnTheRightPixels) {
     ExpectColorNear(Pixel(5, 37), RED);
 }
 
+TEST_F(UiRender, TranslucentDiscsAndPillsOfFractionalSizesHaveNoSeams) {
+    // Sizes whose halves are not whole pixels: the corners' pictures are rounded to whole pixels, and their
+    // slices must neither overlap (a darker line) nor leave a gap (a lighter one).
+    const Color half = RED.WithAlpha(0.5f);
+    UIImage& disc = Add(root, 2.0f, 2.0f, 41.3f, half);
+    disc.cornerRadius = 100.0f;
+    UIImage& pill = Add(root, 2.0f, 44.0f, 10.0f, half);
+    pill.cornerRadius = 100.0f;
+    pill.GetComponent<RectTransform>()->sizeDelta = {59.4f, 17.3f};
+    Frame();
+    const Color inside = LerpUnclamped(BACKGROUND, RED, 0.5f);
+    for (int y = 6; y <= 38; ++y) ExpectColorNear(Pixel(22, y), inside, 3.0f / 255.0f);
+    for (int x = 6; x <= 38; ++x) ExpectColorNear(Pixel(x, 22), inside, 3.0f / 255.0f);
+    for (int y = 47; y <= 57; ++y) ExpectColorNear(Pixel(31, y), inside, 3.0f / 255.0f);
+    for (int x = 6; x <= 56; ++x) ExpectColorNear(Pixel(x, 52), inside, 3.0f / 255.0f);
+}
+
 TEST_F(UiRender, ABusyPageOfImagesAndTextsIsOneDrawCall) {
     for (int i = 0; i < 12; ++i) {
         Add(root, float(i % 4) * 16, float(i / 4) * 16, 14, RED).cornerRadius = float(i % 3) * 3;

@@ -94,6 +94,23 @@ TEST_F(SlotsControllerTest, APartInHandIsOfferedOnlyItsAllowedPointsUntilItGoesH
     EXPECT_EQ(playButtonShown, 0);
 }
 
+TEST_F(SlotsControllerTest, TheIndicatorWearsTheStatesColourRedOfferedGreenUnderTheFingerGrayWithdrawn) {
+    LoadLevel();
+    const auto tint = [this](int id) { return Snap(id).sprite->GetColor(); };
+    EXPECT_EQ(tint(REAR), Snap(REAR).redColor);
+    EXPECT_NE(Snap(REAR).redColor, Snap(REAR).greenColor);
+    EXPECT_NE(Snap(REAR).redColor, Snap(REAR).grayColor);
+    tray->GetFromSlot(TrayObject(ROCKET));
+    Steps(30);
+    EXPECT_EQ(tint(REAR_WHEEL), Snap(REAR_WHEEL).grayColor) << "not offered for the rocket";
+    tray->ActivateSnap(Snap(REAR));
+    EXPECT_EQ(tint(REAR), Snap(REAR).greenColor);
+    Steps(15);
+    EXPECT_NEAR(Snap(REAR).sprite->Size().x, SnapPoint::GREEN_SIZE.x, 1e-4f);
+    tray->DisactivateSnap(Snap(REAR));
+    EXPECT_EQ(tint(REAR), Snap(REAR).redColor);
+}
+
 TEST_F(SlotsControllerTest, FillingTheLastPointShowsTheLaunchButtonAndAReplacedPartFliesHome) {
     LoadLevel();
     tray->PlacePart(TrayObject(FIRST_WHEEL), Snap(REAR_WHEEL));

@@ -91,12 +91,12 @@ TEST_F(UITouchHandlerTest, DraggingAMountedPartJumpsItsTrayObjectUnderTheFingerT
     EXPECT_NEAR(pixel.x, first.x, 0.01f);
     EXPECT_NEAR(pixel.y, first.y, 0.01f);
 
-    const engine::Vec3 before = visuals.Position();
-    const engine::Vec2 second = first + engine::Vec2(-100.0f, 0.0f);
+    // A quick move: the object is under the finger at once, not trailing behind.
+    const engine::Vec2 second = first + engine::Vec2(-250.0f, 0.0f);
     const engine::Vec3 underFinger = RayPointAtDepthOffset(
         camera->ScreenPointToRay(engine::Vec3(second, 0.0f)), UITouchHandler::DRAG_DEPTH_OFFSET);
     Pointer(engine::PointerPhase::Move, second);
-    ExpectVec3Near(visuals.Position(), before + 0.25f * (underFinger - before));
+    ExpectVec3Near(visuals.Position(), underFinger);
 
     Pointer(engine::PointerPhase::Move, OnSnap(FRONT_WHEEL));
     Pointer(engine::PointerPhase::Up, OnSnap(FRONT_WHEEL));

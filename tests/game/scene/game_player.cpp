@@ -141,14 +141,18 @@ std::vector<std::string> Player::Assemble(const std::string& solutionFile) {
     engine::ContentFile file = engine::ContentFile::Load(GameContent() / "solutions" / solutionFile);
     const game::Solution solution = game::ReadSolution(file);
     if (file.HasErrors()) return file.Errors();
-    return Assemble(solution.placements);
+    return AssembleWhatIsMissing(solution.placements);
 }
 
 std::vector<std::string> Player::FillTray() {
+    return AssembleWhatIsMissing(TrayOrderFill(*game::LevelController::GetLevel()));
+}
+
+std::vector<std::string> Player::AssembleWhatIsMissing(const std::vector<game::Placement>& wanted) {
     // What the last launch of this level left mounted comes back on its points: only the rest is dragged.
     const game::SlotsController& tray = *game::LevelController::GetSlotsController();
     std::vector<game::Placement> placements;
-    for (const game::Placement& placement : TrayOrderFill(*game::LevelController::GetLevel())) {
+    for (const game::Placement& placement : wanted) {
         game::SnapPoint* point = FreePoint(*game::LevelController::Rover(), placement.snap);
         if (!point || !tray.activeSnaps.contains(point)) placements.push_back(placement);
     }

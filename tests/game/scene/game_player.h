@@ -60,8 +60,8 @@ public:
     static engine::Vec2 OnScreen(const engine::Transform& transform);
 
     /// The parts of a solution file of the content ("level-01.json") dragged from the tray onto their
-    /// points, each given the time it takes to rise onto its point; one line per part that could not be
-    /// dragged on.
+    /// points (those a retry did not bring back there), each given the time it takes to rise onto its
+    /// point; one line per part that could not be dragged on.
     std::vector<std::string> Assemble(const std::string& solutionFile);
     std::vector<std::string> AssembleLevelOne() { return Assemble("level-01.json"); }
     /// The current level's tray emptied in its own order (TrayOrderFill), the same way; points that already
@@ -69,6 +69,8 @@ public:
     std::vector<std::string> FillTray();
     /// `placements` dragged from the tray, each given the time it takes to rise onto its point.
     std::vector<std::string> Assemble(const std::vector<game::Placement>& placements);
+    /// Those of `wanted` that the tray did not bring back mounted from the level's last launch, dragged on.
+    std::vector<std::string> AssembleWhatIsMissing(const std::vector<game::Placement>& wanted);
 
     /// Headless frames are 1/60 s.
     void Seconds(float seconds) { Frames(static_cast<int>(seconds * 60.0f + 0.5f)); }

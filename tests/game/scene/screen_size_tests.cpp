@@ -1,6 +1,6 @@
 // The game in a window its player keeps resizing: every string and icon is still drawn after a long
 // session of size changes (drawn offscreen), and what is placed from the screen (the tray objects over
-// their slots, the camera's build-phase framing) follows each change at once.
+// their slots, the snap points' indicators, the camera's build-phase framing) follows each change at once.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,7 +13,9 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "game/flow/level_controller.h"
+#include "game/rover/rover_behavior.h"
 #include "game/rover/slots_controller.h"
+#include "game/rover/snap_point.h"
 #include "game/view/camera_controller.h"
 #include "game/ui/store_item_ui.h"
 #include "game/ui/ui_kit.h"
@@ -32,6 +34,8 @@ class Window {
 public:
     explicit Window(Player& player) : player_(player), view_(player.game.Context(), 1080, 1920) {
         player.game.Context().loop.SetRenderer(nullptr);
+        // What is checked is the UI; the scene's smooth edges would only slow the 200 frames down.
+        if (view_.Ok()) view_.GetRenderer().SetMultisampling(0);
     }
     bool Ok() const { return view_.Ok(); }
 
@@ -162,7 +166,7 @@ struct Size {
     int width, height;
 };
 
-TEST(ScreenSize, TrayObjectsStayOverTheirSlotsAndTheCameraTakesThePoseOfEachNewAspect) {
+TEST(ScreenSize, TrayObjectsAndSnapIndicatorsStayInPlaceAndTheCameraTakesThePoseOfEachNewAspect) {
     Player player;
     ASSERT_TRUE(player.game.Problems().empty()) << player.game.Problems().front();
     player.Seconds(1.0f);
@@ -184,6 +188,12 @@ TEST(ScreenSize, TrayObjectsStayOverTheirSlotsAndTheCameraTakesThePoseOfEachNewA
                 player.OnScreen(*tray.slots[i]->GetComponent<engine::RectTransform>());
             EXPECT_LT(glm::distance(shown, slot), 0.02f * float(std::min(size.width, size.height)))
                 << "tray object " << i << " at " << at;
+        }
+        for (const game::SnapPoint* point : game::LevelController::Rover()->AvailableSnapPoints()) {
+            const engine::Vec2 indicator = Player::OnScreen(point->sprite->GetTransform());
+            EXPECT_LT(glm::distance(indicator, Player::OnScreen(point->GetTransform())),
+                      0.02f * float(std::min(size.width, size.height)))
+                << "the indicator over snap point " << point->Id() << " at " << at;
         }
     }
 }

@@ -15,6 +15,7 @@
 #include "game/look/walls_behaviour.h"
 #include "game/rover/rover_behavior.h"
 #include "game/store/store_controller.h"
+#include "game/ui/floating_message.h"
 #include "game/ui/store_item_ui.h"
 #include "game/ui/ui_controller.h"
 #include "game/ui/ui_game.h"
@@ -82,10 +83,34 @@ TEST(WholeGameMenu, TheStoreSellsARandomSkinForItsPriceSelectsAnOwnedTilePaysFor
     EXPECT_EQ(StoreController::SelectedEnvironmentSkinId(), firstSkin);
     EXPECT_TRUE(WallsWear(firstSkin));
 
+    // A locked tile answers a tap: its lock shakes and a message says what unlocks it.
+    const auto locked = std::find_if(tiles.begin(), tiles.end(), [](const game::StoreItemUI* tile) {
+        return tile->ProductRef() && !tile->ProductRef()->IsUnlocked() && tile->GetObject().ActiveInHierarchy();
+    });
+    ASSERT_NE(locked, tiles.end()) << "a locked tile on the page shown";
+    player.TapAt(player.OnScreen(*(*locked)->GetObject().GetComponent<engine::RectTransform>()));
+    player.Frames(3);
+    EXPECT_NE((*locked)->lockBadge->anchoredPosition.x, 0.0f) << "the lock shakes";
+    const game::FloatingMessage& message = *game::FloatingMessage::Published();
+    EXPECT_TRUE(message.windowRectTransform->GetObject().ActiveInHierarchy());
+    EXPECT_EQ(message.floatingText->text, std::string(game::StoreItemUI::LOCKED_MESSAGE_START) + "300 coins");
+    player.Seconds(0.5f);
+    EXPECT_EQ((*locked)->lockBadge->anchoredPosition.x, 0.0f) << "and settles back";
+
     ASSERT_TRUE(player.Tap("UI/UIStore/Panel/GetCoins"));
     ASSERT_TRUE(player.WaitFor([] { return Player::Showing("rewardedVideo"); }, 1.0f));
     ASSERT_TRUE(player.Tap(whole_game::GET_REWARD));
     ASSERT_TRUE(player.WaitFor([] { return Player::Coins() == 850; }, 1.0f)) << Player::Coins();
+    // The paid coins fly into the counter.
+    const engine::Object& counter = *player.Find("UI/UIStore/Coins");
+    const auto flying = [&counter] {
+        int count = 0;
+        for (const engine::Transform* child : counter.GetTransform().Children()) {
+            count += child->GetObject().ActiveSelf() && child->GetObject().Name().starts_with("Flying coin");
+        }
+        return count;
+    };
+    EXPECT_TRUE(player.WaitFor([&] { return flying() > 0; }, 2.0f)) << "no coins flew to the counter";
 
     ASSERT_TRUE(player.Tap("UI/UIStore/Close"));
     player.Seconds(0.45f);

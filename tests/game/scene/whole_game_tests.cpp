@@ -17,6 +17,7 @@
 #include "game/ads/ads_manager.h"
 #include "game/flow/level_controller.h"
 #include "game/rover/rover_behavior.h"
+#include "game/rover/slots_controller.h"
 #include "game/scene/simulation.h"
 #include "game/ui/floating_message.h"
 #include "game/ui/ui_complete.h"
@@ -163,14 +164,11 @@ TEST(WholeGame, TheBalanceAndTheLevelNumberStopAtTheTopThroughPickUpsAWinItsRewa
     EXPECT_EQ(UIController::GetPage<game::UIStore>()->coinsText->text, std::to_string(TOP));
 }
 
-/// Fills the tray in its own order (unless the rover came back as it was last launched, as a second try
-/// of the same level does), launches and waits for the game-over page.
+/// Fills the tray in its own order, launches and waits for the game-over page. The same level again finds
+/// the rover as it was launched, and launches that.
 void Crash(Player& player) {
     player.Seconds(0.6f);  // the tray flies in
-    const game::Level& level = *game::LevelController::GetLevel();
-    const auto fixed = std::count_if(level.parts.begin(), level.parts.end(),
-                                     [](const game::RoverPartData& part) { return part.isPlacedAlready; });
-    if (game::LevelController::Rover()->parts.size() == static_cast<std::size_t>(fixed)) {
+    if (game::LevelController::GetSlotsController()->activeSnaps.empty()) {
         const std::vector<std::string> problems = player.FillTray();
         ASSERT_TRUE(problems.empty()) << problems.front();
     }

@@ -1,5 +1,6 @@
 // The flying coins: one callback at the first landing, real time (a paused game still flies), copies left
-// switched off under the counter for the next flight, the counter's bump rule, and the refusals.
+// switched off under the counter for the next flight, the counter's bump rule, the refusals, and a flight
+// that follows its counter when the screen changes size.
 
 #include <gtest/gtest.h>
 
@@ -187,6 +188,26 @@ TEST_F(CurrencyCloudTest, AnUnknownCloudAndAnEmptyFlightNeverCallBackAndATwiceRe
     CurrencyCloudController::SpawnCurrency(COINS, *origin, *counter, 0, "", [&] { ++hits; });
     Frames(8);
     EXPECT_EQ(hits, 0);
+}
+
+TEST_F(CurrencyCloudTest, CoinsInFlightWhenTheScreenChangesSizeLandOnTheCounterWhereItNowIs) {
+    Controller({"Coins"});
+    CurrencyCloudController::SpawnCurrency(COINS, *origin, *counter, 10, "");
+    Frames(20, FINE_FRAME);  // bursting out
+    canvas->Layout(1920, 1080);  // the window turned: the counter, anchored top left, moved down 840 units
+    const engine::Vec2 counterNow = counter->GetRect().Center();
+    std::vector<engine::Vec2> last(Copies().size(), engine::Vec2(0.0f));
+    for (int frame = 0; frame < 60 && ActiveCopies() > 0; ++frame) {
+        for (std::size_t i = 0; i < Copies().size(); ++i) {
+            const engine::Object& copy = *Copies()[i];
+            if (copy.ActiveSelf()) last[i] = copy.GetComponent<engine::RectTransform>()->GetRect().Center();
+        }
+        Frame(FINE_FRAME);
+        canvas->Layout(1920, 1080);
+    }
+    EXPECT_EQ(ActiveCopies(), 0);
+    // The flight ends fast: a coin's last place before it lands is within a step of the counter.
+    for (const engine::Vec2& place : last) EXPECT_LT(glm::distance(place, counterNow), 120.0f);
 }
 
 }  // namespace

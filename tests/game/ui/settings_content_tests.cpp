@@ -17,6 +17,19 @@ TEST(SettingsContent, TheShippedFileReadsAndPicksItsKindOfAnimation) {
     EXPECT_NE(content->animation, nullptr);
     EXPECT_GT(content->elementSpace, 0.0f);
     EXPECT_FALSE(content->links.empty());
+    for (const SettingsContent::Link& link : content->links) EXPECT_FALSE(link.label.empty()) << link.url;
+}
+
+TEST(SettingsContent, ALinkWithoutALabelIsNamedAfterItsPicture) {
+    engine::ContentFile file = engine::ContentFile::Parse("settings.json", R"({
+        "animation": {"kind": "scale", "elementMovementDuration": 0.2, "showEasing": "Linear", "hideEasing": "Linear"},
+        "layout": {"xPanelPosition": 0, "yPanelPosition": -150, "elementSpace": 130},
+        "links": [{"icon": "star", "url": "https://example.com/a"},
+                  {"icon": "document", "url": "https://example.com/b", "label": "Privacy policy"}]})");
+    const std::optional<SettingsContent> content = ReadSettingsContent(file);
+    ASSERT_TRUE(content) << file.Errors().front();
+    EXPECT_EQ(content->links[0].label, "Rate us");
+    EXPECT_EQ(content->links[1].label, "Privacy policy");
 }
 
 TEST(SettingsContent, EachFaultIsOneLineNamingTheFileThePathAndTheProblem) {

@@ -12,6 +12,7 @@
 #include "engine/ui/icons.h"
 #include "game/core/audio/controller.h"
 #include "game/flow/game_controller.h"
+#include "game/ui/floating_message.h"
 #include "game/ui/settings_content.h"
 #include "game/ui/settings_panel.h"
 #include "game/ui/ui_game.h"
@@ -198,6 +199,19 @@ TEST_F(SettingsPanelTest, TheLinkOpensItsAddressAndTheConsentButtonTheConsentPan
     engine::SystemBrowser::SetLauncher(previous);
     EXPECT_EQ(opened, std::vector<std::string>{"https://example.com/rate"});
     EXPECT_EQ(ads->opened, 1);
+}
+
+TEST_F(SettingsPanelTest, ALinkThatCannotOpenSaysSoInAFloatingMessage) {
+    FloatingMessage& message = *BuildFloatingMessageCanvas()->GetComponentInChildren<FloatingMessage>(true);
+    message.Init();
+    const auto previous = engine::SystemBrowser::SetLauncher([](const std::string&) { return false; });
+    Build(SCALE);
+    EXPECT_FALSE(message.windowRectTransform->GetObject().ActiveSelf());
+    Button(LINK).OnClick();
+    engine::SystemBrowser::SetLauncher(previous);
+    Frames(2);
+    EXPECT_TRUE(message.windowRectTransform->GetObject().ActiveSelf());
+    EXPECT_EQ(message.floatingText->text, FloatingMessage::LINK_NOT_OPENED_MESSAGE);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/content/content_reader.h"
+#include "game/rover/ui_touch_handler.h"
 #include "game/view/camera_content.h"
 #include "tests/support/temp_folder.h"
 
@@ -109,15 +110,18 @@ INSTANTIATE_TEST_SUITE_P(
                    {"waveShader", "not a path inside the content folder"}}),
     [](const ::testing::TestParamInfo<BadContent>& problem) { return problem.param.name; });
 
-TEST(ShippedCameraContentTest, HasTheThreePhonePosesAndAWaveShader) {
+TEST(ShippedCameraContentTest, HasPosesFromTallPhonesToWideMonitorsAllWithinPickingReachAndAWaveShader) {
     const std::filesystem::path contentFolder = std::filesystem::path(CR_SOURCE_DIR) / "content";
     engine::ContentFile file = engine::ContentFile::Load(contentFolder / CAMERA_CONTENT_FILE);
     const auto content = ReadGameCameraContent(file, contentFolder);
     ASSERT_TRUE(content) << ::testing::PrintToString(file.Errors());
-    ASSERT_EQ(content->poses.size(), 3u);
-    EXPECT_EQ(content->poses[0].aspectRatio, 0.75f);
-    EXPECT_EQ(content->poses[1].aspectRatio, 0.5625f);
-    EXPECT_EQ(content->poses[2].aspectRatio, 0.4615f);
+    std::vector<float> ratios;
+    for (const auto& pose : content->poses) {
+        ratios.push_back(pose.aspectRatio);
+        // The build phase picks snap points and tray objects with rays of RAY_DISTANCE from the camera.
+        EXPECT_LT(glm::length(pose.startPosition), UITouchHandler::RAY_DISTANCE - 0.3f) << pose.ratioLabel;
+    }
+    EXPECT_EQ(ratios, (std::vector<float>{2.3333f, 1.7778f, 1.0f, 0.75f, 0.5625f, 0.4615f}));
     EXPECT_TRUE(content->waveShader);
 }
 
