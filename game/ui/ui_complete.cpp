@@ -105,6 +105,8 @@ void UIComplete::ShowRewardLabel(float rewardAmounts, bool immediately, float du
 }
 
 void UIComplete::MultiplyRewardButton() {
+    // A tap on the page once it has started to go (a second finger, the page already left) asks for nothing.
+    if (!TakesButtons()) return;
     PlayButtonSound();
     if (noThanksAppearTween && noThanksAppearTween->isActive) noThanksAppearTween->Kill();
     SetMultiplyInteractable(false);
@@ -137,6 +139,8 @@ void UIComplete::OnMultiplyAdvertFinished(bool hasReward) {
 }
 
 void UIComplete::NoThanksButton() {
+    // Leaving twice would show the menu twice, the second time over what the player opened from it.
+    if (!TakesButtons()) return;
     PlayButtonSound();
     GameController::OnLevelCompleteClosed();
 }
