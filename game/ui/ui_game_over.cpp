@@ -101,6 +101,9 @@ void UIGameOver::HideNoThanksButton() {
 }
 
 void UIGameOver::ContinueButton() {
+    // Like every button of the page: nothing once the page has started to go (a second finger, a tap on the
+    // page already left), or a skip could come after the player is back in the level.
+    if (!TakesButtons()) return;
     PlayButtonSound();
     GameAds& ads = GameController::Ads();
     ads.RequestRewardBasedVideo();
@@ -119,7 +122,7 @@ void UIGameOver::ContinueButton() {
 }
 
 void UIGameOver::RetryButton() {
-    if (leaving_) return;
+    if (leaving_ || !TakesButtons()) return;
     leaving_ = true;
     PlayButtonSound();
     // Hidden first: the in-game page the retry shows is the one the keys go to.
@@ -128,7 +131,7 @@ void UIGameOver::RetryButton() {
 }
 
 void UIGameOver::NoThanksButton() {
-    if (leaving_) return;
+    if (leaving_ || !TakesButtons()) return;
     leaving_ = true;
     PlayButtonSound();
     GameController::ReturnToMainMenuPlay1();
