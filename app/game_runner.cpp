@@ -128,6 +128,8 @@ int Play(const Options& options) {
     }
     game::SetAdsSettingsOverride(std::move(ads));
 
+    // Before the content is read, whose sound effects are only synthesised for an output that is heard.
+    if (!options.headless) engine::GetAudio().OpenDevice();
     const std::vector<std::string> errors = game::RegisterScenes(contentFolder);
     if (!errors.empty()) {
         PrintErrors(errors);
@@ -162,7 +164,6 @@ int Play(const Options& options) {
         renderer.emplace();
         context.loop.SetRenderer(&*renderer);
     }
-    if (!options.headless) engine::GetAudio().OpenDevice();
     if (options.traceProgress) StartProgressTrace();
     context.scenes.LoadNow(options.uiGallery ? game::UI_GALLERY_SCENE_NAME : game::FIRST_SCENE_NAME);
 
