@@ -6,6 +6,12 @@ if(EMSCRIPTEN)
 endif()
 find_package(PkgConfig REQUIRED)
 find_package(SDL2 REQUIRED CONFIG)
+# The engine opens SDL when a window, a sound device or a gamepad first needs it
+# (engine/platform/sdl_library.h), so it takes only SDL's headers here; what calls SDL itself (the
+# platform tests, the bare probe) links SDL2::SDL2.
+add_library(cr_sdl INTERFACE)
+target_include_directories(cr_sdl SYSTEM INTERFACE $<TARGET_PROPERTY:SDL2::SDL2,INTERFACE_INCLUDE_DIRECTORIES>)
+target_link_libraries(cr_sdl INTERFACE ${CMAKE_DL_LIBS})
 pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
 # The GL functions: libepoxy on the desktop; Emscripten's own WebGL 2 in the browser.
 add_library(cr_gl INTERFACE)

@@ -22,6 +22,8 @@ function(cr_web_library target include)
 endfunction()
 
 cr_web_library(SDL2::SDL2 SDL2 SDL2)
+add_library(cr_sdl INTERFACE)
+target_link_libraries(cr_sdl INTERFACE SDL2::SDL2)
 cr_web_library(box2d::box2d "" box2d)
 cr_web_library(pugixml::pugixml "" pugixml)
 cr_web_library(OpenSSL::Crypto "" crypto)
