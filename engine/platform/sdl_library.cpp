@@ -13,60 +13,29 @@ bool SdlLibraryAvailable(std::string&) {
 #else
 
 #include <SDL.h>
-#include <dlfcn.h>
 
 #include <cstdarg>
 #include <cstdio>
-#include <cstdlib>
+
+#include "engine/core/lazy_library.h"
 
 namespace engine {
 
 namespace {
 
-constexpr const char* LIBRARY = "libSDL2-2.0.so.0";
-
-struct Library {
-    void* handle = nullptr;
-    std::string problem;
-};
-
-const Library& Opened() {
-    static const Library library = [] {
-        Library opened;
-        opened.handle = ::dlopen(LIBRARY, RTLD_NOW | RTLD_LOCAL);
-        if (!opened.handle) opened.problem = std::string("cannot open ") + LIBRARY + ": " + ::dlerror();
-        return opened;
-    }();
-    return library;
-}
-
-/// SDL's own function `name`; without SDL (or without that function in it) the program cannot go on.
-void* Function(const char* name) {
-    const Library& library = Opened();
-    void* function = library.handle ? ::dlsym(library.handle, name) : nullptr;
-    if (!function) {
-        std::fprintf(stderr, "cardboard-rover: %s\n",
-                     library.handle ? (std::string(LIBRARY) + " has no " + name).c_str() : library.problem.c_str());
-        std::exit(2);
-    }
-    return function;
-}
+LazyLibrary sdl("libSDL2-2.0.so.0");
 
 }  // namespace
 
 bool SdlLibraryAvailable(std::string& problem) {
-    problem = Opened().problem;
-    return Opened().handle != nullptr;
+    return sdl.Available(problem);
 }
 
 }  // namespace engine
 
-// Each forwards to SDL's function of its name, found at its first call.
-#define CR_SDL_FUNCTION(Result, name, parameters, arguments)                                              \
-    extern "C" Result SDLCALL name parameters {                                                          \
-        static const auto real = reinterpret_cast<decltype(&name)>(engine::Function(#name)); \
-        return real arguments;                                                                           \
-    }
+// Each forwards to SDL's function of its name (SDLCALL is empty on this platform).
+#define CR_SDL_FUNCTION(Result, name, parameters, arguments) \
+    CR_LAZY_FUNCTION(engine::sdl, Result, name, parameters, arguments)
 
 CR_SDL_FUNCTION(int, SDL_InitSubSystem, (Uint32 flags), (flags))
 CR_SDL_FUNCTION(void, SDL_QuitSubSystem, (Uint32 flags), (flags))
@@ -119,7 +88,7 @@ CR_SDL_FUNCTION(int, SDL_GameControllerRumble,
 
 // A C variadic function cannot hand its arguments on, so the message is formatted here.
 extern "C" int SDLCALL SDL_SetError(SDL_PRINTF_FORMAT_STRING const char* format, ...) {
-    static const auto real = reinterpret_cast<decltype(&SDL_SetError)>(engine::Function("SDL_SetError"));
+    static const auto real = reinterpret_cast<decltype(&SDL_SetError)>(engine::sdl.Function("SDL_SetError"));
     char message[1024];
     va_list arguments;
     va_start(arguments, format);
