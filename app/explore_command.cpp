@@ -37,7 +37,8 @@ nlohmann::json Json(const game::LevelExploration& level) {
             {"finished", level.finished},
             {"crashed", level.crashed},
             {"timedOut", level.timedOut},
-            {"finishShare", level.FinishShare()}};
+            {"finishShare", level.FinishShare()},
+            {"played", level.played}};
 }
 
 void PrintHeader() {

@@ -25,13 +25,15 @@ std::uint64_t SampleSeed(std::uint64_t seed, int sample) {
 struct Shared {
     Shared(const ExploreRequest& asked, const Level& played, const std::vector<std::vector<Placement>>& legal)
         : request(asked), level(played), placements(legal),
-          results(static_cast<std::size_t>(asked.samples), SimulationOutcome::Result::TimedOut) {}
+          results(static_cast<std::size_t>(asked.samples), SimulationOutcome::Result::TimedOut),
+          times(static_cast<std::size_t>(asked.samples), 0.0f) {}
 
     const ExploreRequest& request;
     const Level& level;
     const std::vector<std::vector<Placement>>& placements;
     std::atomic<int> next{0};
     std::vector<SimulationOutcome::Result> results;
+    std::vector<float> times;
     std::mutex problemsMutex;
     std::vector<std::string> problems;
 
@@ -47,7 +49,9 @@ void PlaySamples(Shared& shared) {
     for (int sample = shared.next++; sample < request.samples; sample = shared.next++) {
         auto played = Simulate(SampleRequest(request, shared.level, shared.placements, sample));
         if (auto* problems = std::get_if<std::vector<std::string>>(&played)) return shared.Fail(std::move(*problems));
-        shared.results[static_cast<std::size_t>(sample)] = std::get<SimulationOutcome>(played).result;
+        const SimulationOutcome& outcome = std::get<SimulationOutcome>(played);
+        shared.results[static_cast<std::size_t>(sample)] = outcome.result;
+        shared.times[static_cast<std::size_t>(sample)] = outcome.time;
     }
 }
 
@@ -98,6 +102,7 @@ std::variant<LevelExploration, std::vector<std::string>> Explore(const ExploreRe
     std::vector<bool> finishes(placements.size(), false);
     exploration.samples = request.samples;
     for (int sample = 0; sample < request.samples; ++sample) {
+        exploration.played += shared.times[static_cast<std::size_t>(sample)];
         switch (shared.results[static_cast<std::size_t>(sample)]) {
             case SimulationOutcome::Result::Finished:
                 ++exploration.finished;

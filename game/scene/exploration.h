@@ -44,6 +44,8 @@ struct LevelExploration {
     std::vector<std::string> finishingPlacements;
     /// What each sample came to, by sample number.
     std::vector<SimulationOutcome::Result> outcomes;
+    /// Seconds of play of all samples together, each from its launch to its end.
+    double played = 0.0;
 
     /// Finished samples over all samples, 0 with none.
     double FinishShare() const { return samples == 0 ? 0.0 : static_cast<double>(finished) / samples; }

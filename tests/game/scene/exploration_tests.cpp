@@ -131,11 +131,15 @@ TEST(Explore, EachSampleEndsAsSimulateEndsItWhateverTheThreads) {
     request.contentFolder = CONTENT;
     request.level = LEVEL_WITH_A_CHOICE;
     request.seed = 11;
-    for (int sample = 0; sample < SAMPLES; sample += 5) {
+    double seconds = 0.0;
+    for (int sample = 0; sample < SAMPLES; ++sample) {
         const auto played = game::Simulate(game::SampleRequest(request, level, placements, sample));
         ASSERT_TRUE(std::holds_alternative<game::SimulationOutcome>(played));
         EXPECT_EQ(std::get<game::SimulationOutcome>(played).result, alone.outcomes[sample]) << "sample " << sample;
+        seconds += std::get<game::SimulationOutcome>(played).time;
     }
+    EXPECT_EQ(alone.played, seconds) << "the seconds of play of every sample, in sample order";
+    EXPECT_EQ(shared.played, seconds);
 }
 
 TEST(Explore, ALevelPastTheLastIsOneClearProblem) {
