@@ -27,6 +27,10 @@ std::shared_ptr<engine::Material> PaperMaterial(const engine::Color& color);
 /// Unlit: a colour that shines the same under any light (lamp bulbs, a TV's glow).
 std::shared_ptr<engine::Material> GlowMaterial(const engine::Color& color);
 
+/// Unlit and see-through, drawn after the opaque world without hiding what lies behind it: a ghost's look.
+/// Its colour's alpha is how faint it is.
+std::shared_ptr<engine::Material> GhostMaterial(const engine::Color& color);
+
 struct ModelPiece {
     std::string name;
     std::shared_ptr<engine::Mesh> mesh;
