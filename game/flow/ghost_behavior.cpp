@@ -14,7 +14,9 @@ namespace game {
 
 namespace {
 
-const engine::Color GHOST_COLOR(0.86f, 0.94f, 1.0f, GhostBehavior::ALPHA);
+engine::ContextStatic<engine::Ref<GhostBehavior>> instance;
+
+const engine::Color GHOST_COLOR(0.78f, 0.9f, 1.0f, GhostBehavior::ALPHA);
 
 /// The piece's turn about z since the launch, from its rotation then (`turn`) and now.
 float AngleSince(const engine::Quat& turn, const engine::Quat& now) {
@@ -27,7 +29,12 @@ float AngleSince(const engine::Quat& turn, const engine::Quat& now) {
 GhostBehavior::GhostBehavior(std::shared_ptr<const LevelDatabase> database)
     : Behaviour(engine::TickPhysicsStep | engine::TickLateUpdate, PHYSICS_ORDER), database_(std::move(database)) {}
 
+GhostBehavior* GhostBehavior::Instance() {
+    return instance.Get().Get();
+}
+
 void GhostBehavior::OnCreate() {
+    instance = this;
     store.SetDatabase(database_.get());
     material_ = look::GhostMaterial(GHOST_COLOR);
     root_ = engine::Object::Create("Ghost Pieces", &GetObject());
@@ -37,6 +44,10 @@ void GhostBehavior::OnCreate() {
     ghost_.pieces.reserve(GhostRun::MAX_PIECES);
     ghost_.poses.reserve(GhostRun::MAX_SAMPLES * GhostRun::MAX_PIECES);
     pieces_.reserve(GhostRun::MAX_PIECES);
+}
+
+void GhostBehavior::OnDestroy() {
+    if (instance.Get() == this) instance = nullptr;
 }
 
 engine::Object* GhostBehavior::GhostPiece(std::size_t index) const {

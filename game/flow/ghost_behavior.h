@@ -31,13 +31,16 @@ public:
     static constexpr int PHYSICS_ORDER = RoverBehavior::PHYSICS_ORDER + 1;
     /// The ghost stands this far behind the rover's track (further from the camera).
     static constexpr float DEPTH_BEHIND = 0.15f;
-    static constexpr float ALPHA = 0.32f;
+    static constexpr float ALPHA = 0.42f;
     static constexpr float FADE_SECONDS = 0.4f;
 
     explicit GhostBehavior(std::shared_ptr<const LevelDatabase> database);
 
     engine::Ref<RoverBehavior> rover;
     GhostStore store;
+
+    /// The scene's ghost, or nullptr.
+    static GhostBehavior* Instance();
 
     /// Whether a ghost is on screen now.
     bool Playing() const { return playing_; }
@@ -50,6 +53,7 @@ public:
 
 protected:
     void OnCreate() override;
+    void OnDestroy() override;
     void OnPhysicsStep() override;
     void OnLateUpdate() override;
 

@@ -152,7 +152,7 @@ std::string EncodeGhost(const GhostRun& run) {
     }
     const Json file = {{"format", GhostRun::FORMAT},         {"level", run.level},
                        {"finished", run.finished},           {"time", Rounded(run.time)},
-                       {"distance", Rounded(run.distance)},  {"interval", GhostRun::SAMPLE_INTERVAL},
+                       {"distance", Rounded(run.distance)},  {"interval", Rounded(GhostRun::SAMPLE_INTERVAL)},
                        {"pieces", std::move(pieces)},        {"poses", std::move(poses)}};
     return file.dump();
 }

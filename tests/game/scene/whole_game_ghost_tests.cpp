@@ -5,6 +5,8 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "game/flow/ghost_behavior.h"
 #include "game/flow/level_controller.h"
@@ -52,7 +54,16 @@ void Retry(Player& player) {
 
 TEST(WholeGameGhost, ARunIsRecordedFromItsLaunchAndItsRetryPlaysItBesideTheRoverInStep) {
     Player player(LEVEL);
+    // Where the rover is at the end of each frame of the run, by the run's clock then.
+    std::vector<std::pair<float, engine::Vec3>> seen;
+    player.beforeEachFrame = [&seen] {
+        const game::GhostBehavior* watching = game::GhostBehavior::Instance();
+        const game::RoverBehavior* rover = game::LevelController::Rover();
+        if (watching && rover && rover->IsRunning() && !rover->IsCrashed())
+            seen.emplace_back(watching->RunTime(), rover->GetTransform().Position());
+    };
     ASSERT_NO_FATAL_FAILURE(CrashOnce(player));
+    player.beforeEachFrame = nullptr;
     const game::GhostBehavior& ghost = Ghost(player);
     const game::Level& level = *game::LevelController::GetLevel();
     player.Frames(3);  // the next physics step sees the crash
@@ -68,6 +79,18 @@ TEST(WholeGameGhost, ARunIsRecordedFromItsLaunchAndItsRetryPlaysItBesideTheRover
     EXPECT_GT(best->distance, 5.0f);
     EXPECT_NEAR(best->distance, best->PoseAt(0, best->time).position.x, 1.0f);
     EXPECT_FALSE(ghost.Playing()) << "a first run has no ghost";
+    // A sample holds the pose the rover had as the step of its time began: the end of the step before.
+    const float step = player.game.Context().time.FixedDeltaTime();
+    int compared = 0;
+    for (const auto& [at, position] : seen) {
+        const float sample = (at + step) / game::GhostRun::SAMPLE_INTERVAL;
+        const auto index = static_cast<std::size_t>(std::lround(sample));
+        if (std::abs(sample - static_cast<float>(index)) > 1e-2f || index >= best->SampleCount()) continue;
+        EXPECT_LT(glm::distance(best->poses[index * best->pieces.size()].position, position), 1e-3f)
+            << "sample " << index;
+        ++compared;
+    }
+    EXPECT_GT(compared, 10);
 
     ASSERT_NO_FATAL_FAILURE(Retry(player));
     EXPECT_FALSE(ghost.Playing()) << "no ghost before the launch";
