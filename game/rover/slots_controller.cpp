@@ -16,24 +16,6 @@ namespace game {
 
 namespace {
 
-engine::Vec2 RootCanvasSize(const engine::Object& root) {
-    const engine::Screen& screen = engine::Context::Current().screen;
-    const engine::Vec2 pixels(static_cast<float>(screen.Width()), static_cast<float>(screen.Height()));
-    const auto* scaler = root.GetComponent<engine::CanvasScaler>();
-    return pixels / (scaler ? scaler->ScaleFactor(pixels) : 1.0f);
-}
-
-// The rectangle the canvas gives `object` (canvas units), worked out from the settings up to the root
-// canvas, as the canvas's own layout does.
-engine::UiRect CanvasRect(const engine::Object& object) {
-    const engine::Object* parent = object.Parent();
-    const auto* canvas = object.GetComponent<engine::Canvas>();
-    if (!parent || (canvas && canvas->IsRoot())) return {engine::Vec2(0.0f), RootCanvasSize(object)};
-    const engine::UiRect outer = CanvasRect(*parent);
-    const auto* rect = object.GetComponent<engine::RectTransform>();
-    return rect ? rect->RectIn(outer) : outer;
-}
-
 engine::Camera& MainCamera() {
     return *CameraController::MainCamera();
 }
@@ -178,12 +160,16 @@ engine::Vec3 SlotsController::GetPositionInSlot(int slotId) const {
     const engine::RectTransform& slot =
         *slots[static_cast<std::size_t>(slotId)]->GetComponent<engine::RectTransform>();
     const engine::Vec2 anchored = slot.anchoredPosition;
-    const float slotHeight = CanvasRect(slot.GetObject()).Size().y;
-    const engine::Vec2 canvas = RootCanvasSize(mainCanvas->GetObject());
+    // From the settings, not the last layout: the tray objects spawn while the in-game page may be off.
+    const float slotHeight = engine::Canvas::PlannedRect(slot.GetObject()).Size().y;
+    const engine::Vec2 canvas = engine::Canvas::PlannedRect(mainCanvas->GetObject()).Size();
+    // The tray stands in its page, which the canvas lays out in its safe rectangle, off the screen's corner.
+    const engine::Object* page = slotsParent->GetObject().Parent();
+    const engine::Vec2 origin = page ? engine::Canvas::PlannedRect(*page).min : engine::Vec2(0.0f);
     // The tray's own anchored y lifts it off the bottom edge (above a docked banner).
     const float trayLift = slotsParent->anchoredPosition.y;
-    const engine::Vec3 viewport(anchored.x / canvas.x,
-                                (trayLift + anchored.y + panelHeight + 0.5f * slotHeight) / canvas.y, 0.0f);
+    const engine::Vec3 viewport((origin.x + anchored.x) / canvas.x,
+                                (origin.y + trayLift + anchored.y + panelHeight + 0.5f * slotHeight) / canvas.y, 0.0f);
     return RayPointAtDepthOffset(MainCamera().ViewportPointToRay(viewport), TRAY_DEPTH_OFFSET);
 }
 
