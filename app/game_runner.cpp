@@ -144,6 +144,7 @@ int Play(const Options& options) {
     backend.headless = options.headless;
     backend.width = options.width.value_or(0);
     backend.height = options.height.value_or(0);
+    backend.safeArea = options.safeArea;
     backend.screenshot = options.screenshotFile;
     std::optional<FrameTrace> frameTrace;
     if (!options.traceFramesFile.empty()) {
