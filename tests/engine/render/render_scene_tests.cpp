@@ -58,6 +58,24 @@ TEST_F(RenderSceneTest, ASceneLoadedAtAFramesEndIsMadeReadyThenAndItsFirstFrameU
     ExpectColorNear(At(0.5f, 0.5f), GREEN);
 }
 
+// Seen from far, a fine checker reads from the smaller mipmap levels, each the mean of the one above: grey.
+// Without every level a mipmapped texture is incomplete and samples black; without filtering, black or white.
+TEST_F(RenderSceneTest, AMipmappedTextureSeenSmallShowsTheMeanOfItsTexels) {
+    auto checker = std::make_shared<Texture>(64, 64, [] {
+        Image picture(64, 64);
+        for (int y = 0; y < 64; ++y) {
+            for (int x = 0; x < 64; ++x) picture.SetPixel(x, y, (x + y) % 2 ? Color::White() : Color(0, 0, 0, 1));
+        }
+        return picture;
+    });
+    checker->SetFilter(FilterMode::Trilinear);
+    auto material = std::make_shared<Material>(shaders::Unlit());
+    material->SetTexture(properties::MAIN_TEX, checker);
+    AddQuad({0, 0, 0}, 1.0f, material);
+    Frame();
+    ExpectColorNear(At(0.5f, 0.5f), Color(0.5f, 0.5f, 0.5f, 1.0f), 0.08f);
+}
+
 class LitFaceTest : public RenderTestScene, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(LitFaceTest, AFaceTurnedToTheLightIsBrighterThanOneTurnedAside) {
