@@ -142,6 +142,7 @@ int Play(const Options& options) {
     backend.width = options.width.value_or(0);
     backend.height = options.height.value_or(0);
     backend.screenshot = options.screenshotFile;
+    backend.finishFrames = !options.traceFramesFile.empty();
     std::optional<FrameTrace> frameTrace;
     if (!options.traceFramesFile.empty()) {
         frameTrace.emplace(options.traceFramesFile);
