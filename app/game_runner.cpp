@@ -146,6 +146,7 @@ int Play(const Options& options) {
     backend.height = options.height.value_or(0);
     backend.safeArea = options.safeArea;
     backend.screenshot = options.screenshotFile;
+    backend.finishFrames = !options.traceFramesFile.empty();
     std::optional<FrameTrace> frameTrace;
     if (!options.traceFramesFile.empty()) {
         frameTrace.emplace(options.traceFramesFile);
