@@ -20,6 +20,7 @@
 #include "engine/ui/font.h"
 #include "game/ads/ads_settings_override.h"
 #include "game/core/startup/initialiser_content.h"
+#include "game/flow/ghost_store.h"
 #include "game/scene/game_scene.h"
 
 namespace app {
@@ -107,6 +108,8 @@ int Play(const Options& options) {
     if (!lockProblem.empty()) engine::GetLog().Warning("Data folder " + dataFolder.string() + ": " + lockProblem);
     if (options.seed) context.random.SetSeed(*options.seed);
     context.preferences.Open(context.paths.dataFolder);
+    // Nobody plays a headless run again, so its runs are not kept for a ghost unless asked.
+    game::GhostStore::keepOnDisk = !options.headless || options.recordGhosts;
 
     // Before any window work, so a missing font is one clear line and not a throw from inside a frame.
     try {
@@ -154,7 +157,9 @@ int Play(const Options& options) {
     backend.headless = options.headless;
     backend.width = options.width.value_or(0);
     backend.height = options.height.value_or(0);
+    backend.safeArea = options.safeArea;
     backend.screenshot = options.screenshotFile;
+    backend.finishFrames = !options.traceFramesFile.empty();
     std::optional<FrameTrace> frameTrace;
     if (!options.traceFramesFile.empty()) {
         frameTrace.emplace(options.traceFramesFile);
