@@ -1,19 +1,19 @@
 // Parsing a content document and the checks that look at the whole document rather than one field.
 //
 // JSON lets an object name a key twice and nlohmann keeps only the last; an author who pastes a block
-// and forgets to rename a key would lose a value without a word. The parser callback below follows the
+// and forgets to rename a key would lose a value without a word. The document builder below follows the
 // path of every key as the text is read and reports the repeats, so they are listed like any other error.
 //
-// The same callback watches the nesting: the parser itself takes any depth, but the checks that walk a
+// The same builder watches the nesting: the parser itself takes any depth, but the checks that walk a
 // document recurse, and a file of a million '[' would run them out of stack. No content file comes near
 // MAX_NESTING, so a deeper one is refused as a whole, like text that is not JSON.
 
+#include <algorithm>
 #include <fstream>
-#include <functional>
-#include <set>
 #include <sstream>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/content/content_file_state.h"
 #include "engine/content/content_reader.h"
@@ -26,50 +26,64 @@ using nlohmann::json;
 
 constexpr int MAX_NESTING = 100;
 
-// Follows the parser through the document, so that a repeated key can be named by its path and a document
-// nested too deep is noticed.
-class DuplicateKeyFinder {
+// Builds the document as nlohmann's own builder does, following it through the document so that a repeated
+// key can be named by its path and a document nested too deep is noticed. A builder of our own rather than
+// the parser's callback: the callback form copies every value once more and calls through a std::function
+// for each, half again the time of the parse, which is most of the game's start.
+class CheckingBuilder {
 public:
-    explicit DuplicateKeyFinder(ContentFileState& file) : file_(file) {}
+    CheckingBuilder(ContentFileState& file, json& document) : file_(file), dom_(document) {}
 
     /// Whether some array or object lies deeper than MAX_NESTING.
     bool TooDeep() const { return tooDeep_; }
 
-    bool operator()(int depth, json::parse_event_t event, json& parsed) {
-        switch (event) {
-            case json::parse_event_t::object_start:
-            case json::parse_event_t::array_start:
-                tooDeep_ = tooDeep_ || depth >= MAX_NESTING;
-                frames_.push_back({event == json::parse_event_t::array_start, 0, {}, {}});
-                break;
-            case json::parse_event_t::key: {
-                Frame& top = frames_.back();
-                top.key = parsed.get<std::string>();
-                if (!top.keys.insert(top.key).second) file_.AddError(CurrentPath(), "field appears twice");
-                break;
-            }
-            case json::parse_event_t::value:
-                EndOfElement();
-                break;
-            case json::parse_event_t::object_end:
-            case json::parse_event_t::array_end:
-                frames_.pop_back();
-                EndOfElement();
-                break;
-        }
-        return true;
+    bool null() { return Value(dom_.null()); }
+    bool boolean(bool value) { return Value(dom_.boolean(value)); }
+    bool number_integer(json::number_integer_t value) { return Value(dom_.number_integer(value)); }
+    bool number_unsigned(json::number_unsigned_t value) { return Value(dom_.number_unsigned(value)); }
+    bool number_float(json::number_float_t value, const json::string_t& text) {
+        return Value(dom_.number_float(value, text));
+    }
+    bool string(json::string_t& value) { return Value(dom_.string(value)); }
+    bool binary(json::binary_t& value) { return Value(dom_.binary(value)); }
+    bool start_object(std::size_t length) { return Open(false) && dom_.start_object(length); }
+    bool start_array(std::size_t length) { return Open(true) && dom_.start_array(length); }
+    bool end_object() { return Close() && dom_.end_object(); }
+    bool end_array() { return Close() && dom_.end_array(); }
+    bool key(json::string_t& key) {
+        Frame& top = frames_.back();
+        const bool repeated = std::find(top.keys.begin(), top.keys.end(), key) != top.keys.end();
+        top.keys.push_back(key);
+        if (repeated) file_.AddError(CurrentPath(), "field appears twice");
+        return dom_.key(key);
+    }
+    template <class Exception>
+    bool parse_error(std::size_t position, const std::string& token, const Exception& failure) {
+        return dom_.parse_error(position, token, failure);
     }
 
 private:
     struct Frame {
         bool isArray;
         std::size_t index;
-        std::string key;
-        std::set<std::string> keys;
+        /// The keys so far, the last one the current: objects have a few, so a list is quicker than a set.
+        std::vector<std::string> keys;
     };
 
-    void EndOfElement() {
+    bool Open(bool isArray) {
+        tooDeep_ = tooDeep_ || frames_.size() >= MAX_NESTING;
+        frames_.push_back({isArray, 0, {}});
+        return true;
+    }
+
+    bool Close() {
+        frames_.pop_back();
+        return Value(true);
+    }
+
+    bool Value(bool built) {
         if (!frames_.empty() && frames_.back().isArray) ++frames_.back().index;
+        return built;
     }
 
     std::string CurrentPath() const {
@@ -79,13 +93,14 @@ private:
                 path += "[" + std::to_string(frame.index) + "]";
             } else {
                 if (!path.empty()) path += ".";
-                path += frame.key;
+                path += frame.keys.back();
             }
         }
         return path;
     }
 
     ContentFileState& file_;
+    nlohmann::detail::json_sax_dom_parser<json> dom_;
     std::vector<Frame> frames_;
     bool tooDeep_ = false;
 };
@@ -100,14 +115,15 @@ std::string WithoutExceptionTag(std::string message) {
 }
 
 void ParseInto(ContentFileState& state, std::string_view text) {
-    DuplicateKeyFinder finder(state);
+    CheckingBuilder builder(state, state.document);
     try {
-        state.document = json::parse(text, std::ref(finder));
+        json::sax_parse(text, &builder);
     } catch (const json::exception& failure) {
+        state.document = json();
         state.AddError({}, "is not valid JSON: " + WithoutExceptionTag(failure.what()));
         return;
     }
-    if (finder.TooDeep()) {
+    if (builder.TooDeep()) {
         state.document = json();
         state.errors.clear();  // the repeated keys of a document that is refused do not matter
         state.AddError({}, "nests arrays and objects more than " + std::to_string(MAX_NESTING) + " deep");
@@ -116,20 +132,29 @@ void ParseInto(ContentFileState& state, std::string_view text) {
     state.parsed = true;
 }
 
-void ReportUnknownIn(ContentFileState& state, const json& value, const std::string& path) {
+// `path` is the value's, and is given back as it came: one buffer for the whole walk, as the paths are only
+// wanted for the rare unknown field.
+void ReportUnknownIn(ContentFileState& state, const json& value, std::string& path) {
+    const std::size_t length = path.size();
     if (value.is_object()) {
         const bool checked = state.objectsRead.contains(&value);
         for (const auto& [key, member] : value.items()) {
-            const std::string memberPath = path.empty() ? key : path + "." + key;
+            if (length > 0) path += '.';
+            path += key;
             if (checked && !state.membersRead.contains(&member)) {
-                state.AddError(memberPath, "unknown field");
-                continue;
+                state.AddError(path, "unknown field");
+            } else {
+                ReportUnknownIn(state, member, path);
             }
-            ReportUnknownIn(state, member, memberPath);
+            path.resize(length);
         }
     } else if (value.is_array()) {
         for (std::size_t i = 0; i < value.size(); ++i) {
-            ReportUnknownIn(state, value[i], path + "[" + std::to_string(i) + "]");
+            path += '[';
+            path += std::to_string(i);
+            path += ']';
+            ReportUnknownIn(state, value[i], path);
+            path.resize(length);
         }
     }
 }
@@ -180,7 +205,8 @@ ContentNode ContentFile::Root() const {
 }
 
 void ContentFile::ReportUnknownFields() {
-    if (state_->parsed) ReportUnknownIn(*state_, state_->document, {});
+    std::string path;
+    if (state_->parsed) ReportUnknownIn(*state_, state_->document, path);
 }
 
 const std::vector<std::string>& ContentFile::Errors() const {
