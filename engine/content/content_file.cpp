@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -132,16 +133,21 @@ void ParseInto(ContentFileState& state, std::string_view text) {
     state.parsed = true;
 }
 
+// Whether `value` is in `read`, sorted already.
+bool Noted(const std::vector<const json*>& read, const json* value) {
+    return std::binary_search(read.begin(), read.end(), value, std::less<>());
+}
+
 // `path` is the value's, and is given back as it came: one buffer for the whole walk, as the paths are only
 // wanted for the rare unknown field.
 void ReportUnknownIn(ContentFileState& state, const json& value, std::string& path) {
     const std::size_t length = path.size();
     if (value.is_object()) {
-        const bool checked = state.objectsRead.contains(&value);
+        const bool checked = Noted(state.objectsRead, &value);
         for (const auto& [key, member] : value.items()) {
             if (length > 0) path += '.';
             path += key;
-            if (checked && !state.membersRead.contains(&member)) {
+            if (checked && !Noted(state.membersRead, &member)) {
                 state.AddError(path, "unknown field");
             } else {
                 ReportUnknownIn(state, member, path);
@@ -205,8 +211,13 @@ ContentNode ContentFile::Root() const {
 }
 
 void ContentFile::ReportUnknownFields() {
+    if (!state_->parsed) return;
+    for (std::vector<const json*>* read : {&state_->objectsRead, &state_->membersRead}) {
+        std::sort(read->begin(), read->end(), std::less<>());
+        read->erase(std::unique(read->begin(), read->end()), read->end());
+    }
     std::string path;
-    if (state_->parsed) ReportUnknownIn(*state_, state_->document, path);
+    ReportUnknownIn(*state_, state_->document, path);
 }
 
 const std::vector<std::string>& ContentFile::Errors() const {

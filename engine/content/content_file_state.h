@@ -17,10 +17,12 @@ struct ContentFileState {
     nlohmann::json document;
     bool parsed = false;
     std::vector<std::string> errors;
-    /// Objects in which some field was looked up: their other members are checked for typos.
-    std::unordered_set<const nlohmann::json*> objectsRead;
-    /// Member values whose key was looked up.
-    std::unordered_set<const nlohmann::json*> membersRead;
+    /// Objects in which some field was looked up: their other members are checked for typos. Noted at every
+    /// look-up, repeats and all, and sorted when the check runs: a hash set's node for each cost more than
+    /// the look-ups themselves.
+    std::vector<const nlohmann::json*> objectsRead;
+    /// Member values whose key was looked up, noted the same way.
+    std::vector<const nlohmann::json*> membersRead;
     /// Values already reported for having the wrong type, so each is reported once.
     std::unordered_set<const nlohmann::json*> typeReported;
 

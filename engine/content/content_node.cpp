@@ -79,15 +79,20 @@ bool ContentNode::Expect(bool ok, std::string_view what) const {
 }
 
 std::string ContentNode::ChildPath(std::string_view key) const {
-    return path_.empty() ? std::string(key) : path_ + "." + std::string(key);
+    std::string path;
+    path.reserve(path_.size() + 1 + key.size());
+    path += path_;
+    if (!path_.empty()) path += '.';
+    path += key;
+    return path;
 }
 
 const json* ContentNode::Member(std::string_view key) const {
     if (value_ == nullptr || !Expect(value_->is_object(), "an object")) return nullptr;
-    file_->objectsRead.insert(value_);
+    file_->objectsRead.push_back(value_);
     const auto found = value_->find(key);
     if (found == value_->end()) return nullptr;
-    file_->membersRead.insert(&*found);
+    file_->membersRead.push_back(&*found);
     return &*found;
 }
 
@@ -116,7 +121,11 @@ std::vector<ContentNode> ContentNode::Elements(std::size_t minCount) const {
     }
     elements.reserve(value_->size());
     for (std::size_t i = 0; i < value_->size(); ++i) {
-        elements.push_back(ContentNode(file_, &(*value_)[i], path_ + "[" + std::to_string(i) + "]"));
+        std::string path = path_;
+        path += '[';
+        path += std::to_string(i);
+        path += ']';
+        elements.push_back(ContentNode(file_, &(*value_)[i], std::move(path)));
     }
     return elements;
 }
