@@ -93,11 +93,13 @@ void BM_PlaySound(benchmark::State& state) {
 }
 BENCHMARK(BM_PlaySound)->Unit(benchmark::kMicrosecond);
 
-/// Reading content/audio.json as start-up does: checking it and synthesising its six sound effects. The
-/// effects are kept for the process after the first reading (clip_cache.h), so only a first reading is
-/// the cold cost: one iteration, and nothing before it in this program makes those clips.
+/// Reading content/audio.json as a start with a sound device does: checking it and synthesising its sound
+/// effects (for the null output of a headless start they are silent clips, made for nothing). The effects are
+/// kept for the process after the first reading (clip_cache.h), so only a first reading is the cold cost: one
+/// iteration, and nothing before it in this program makes those clips.
 void BM_ReadAudioSettingsCold(benchmark::State& state) {
     engine::Context context;
+    engine::GetAudio().UseBuffer();  // an output that is heard, as a device is
     for (auto _ : state) {
         engine::ContentFile file =
             engine::ContentFile::Load(std::string(CR_SOURCE_DIR) + "/content/audio.json");

@@ -1,7 +1,10 @@
 // Headless level runs as `cardboard-rover simulate` plays them, in fixed 1/60 s frames.
 // - BM_SimulateLevelRun: start-up, the scene loader, the level laid out, the parts dropped from the tray, the
 //   launch and the run to the finish. "real_time_multiple" is the run's simulated seconds (launch to finish)
-//   per wall-clock second of the whole thing, start-up included, so it understates the run alone.
+//   per wall-clock second of the whole thing, start-up included, so it understates the run alone. It is the
+//   start of a game in a process that has started one already, as every explore sample and whole-game test
+//   after the first: the level content comes from the kept load (game/level/level_content.h) and the process's
+//   libraries are loaded. A process's own start is scripts/bench-simulate's.
 // - BM_RunFrame: one frame of level 1's run once warm (the rover driving, coins spinning and being picked
 //   up, the camera following): wall time, "real_time_multiple" and heap allocations per frame. Paying a
 //   coin allocates nothing (the coin keeps its pop, the sound takes a pooled source, the burst's disabler

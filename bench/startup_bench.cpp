@@ -1,15 +1,20 @@
 // The start-up's phases in-process, headless (no GL: texture uploads and shader builds are not in these):
 // - BM_ReadContent: every content file read and checked, and the scenes registered (what the binary does
-//   before it opens a window). No texture is drawn here: every picture made by code is drawn when it is
-//   first shown, and the music is not made (audio_bench has both synthesis costs).
+//   before it opens a window), for the null output of a headless start, so the sound effects are silent
+//   clips. Each iteration reads a copy of the content in a folder other than the last one's, so the level
+//   content is read afresh every time, not taken from the kept load (game/level/level_content.h). No texture
+//   is drawn here: every picture made by code is drawn when it is first shown, and the music is not made
+//   (audio_bench has both synthesis costs).
 // - BM_StartUpToBuildPhase: a whole headless start, from a fresh context to the level's build phase under
 //   the main menu (content, the start-up modules, the scene loader's fade, the game scene, the level laid
-//   out, the tray flown in). The six sound effects are kept for the process once made, so this is a start
-//   with them already made (BM_ReadAudioSettingsCold in audio_bench is their first making); a headless
-//   start makes no music and draws no texture at all.
+//   out, the tray flown in), in a process that has started a game already: the level content is the kept
+//   load's, as for every explore sample and whole-game test after the first. A headless start synthesises no
+//   sound, makes no music and draws no texture at all.
 // - BM_DrawWallTile: one wall skin's texture drawn by code, for each pattern; a drawn start draws the
 //   selected skin's when its first frame shows the walls, the store a tile's when its page first shows.
 // - BM_DrawFloor, BM_DrawCardboard: the other two pictures a drawn start draws for its first game frame.
+#include <unistd.h>
+
 #include <filesystem>
 #include <string>
 
@@ -27,14 +32,36 @@ namespace {
 
 const std::filesystem::path CONTENT = std::filesystem::path(CR_SOURCE_DIR) / "content";
 
+/// Two copies of the content, removed with it.
+struct ContentCopies {
+    ContentCopies() {
+        std::filesystem::remove_all(root);
+        for (const std::filesystem::path& folder : folders) {
+            std::filesystem::create_directories(folder);
+            std::filesystem::copy(CONTENT, folder, std::filesystem::copy_options::recursive);
+        }
+    }
+    ~ContentCopies() {
+        std::error_code ignored;
+        std::filesystem::remove_all(root, ignored);
+    }
+    const std::filesystem::path root = std::filesystem::temp_directory_path() /
+                                       ("cardboard-rover-startup-bench-" + std::to_string(::getpid()));
+    const std::filesystem::path folders[2] = {root / "a", root / "b"};
+};
+
 void BM_ReadContent(benchmark::State& state) {
+    const ContentCopies copies;
+    const auto& folders = copies.folders;
+    int next = 0;
     for (auto _ : state) {
         engine::Context context;
         context.log.SetEchoToStderr(false);
-        if (!game::RegisterScenes(CONTENT).empty()) {
+        if (!game::RegisterScenes(folders[next]).empty()) {
             state.SkipWithError("the shipped content does not load");
             return;
         }
+        next = 1 - next;
     }
 }
 BENCHMARK(BM_ReadContent)->Unit(benchmark::kMillisecond);
