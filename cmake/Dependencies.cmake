@@ -12,9 +12,10 @@ find_package(SDL2 REQUIRED CONFIG)
 add_library(cr_sdl INTERFACE)
 target_include_directories(cr_sdl SYSTEM INTERFACE $<TARGET_PROPERTY:SDL2::SDL2,INTERFACE_INCLUDE_DIRECTORIES>)
 pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
-# The GL functions: libepoxy on the desktop; Emscripten's own WebGL 2 in the browser.
+# The GL functions: libepoxy on the desktop, opened at the first GL call (engine/render/gl_library.cpp), so
+# only its headers here; Emscripten's own WebGL 2 in the browser.
 add_library(cr_gl INTERFACE)
-target_link_libraries(cr_gl INTERFACE PkgConfig::EPOXY)
+target_include_directories(cr_gl SYSTEM INTERFACE $<TARGET_PROPERTY:PkgConfig::EPOXY,INTERFACE_INCLUDE_DIRECTORIES>)
 find_package(glm REQUIRED CONFIG)
 find_package(nlohmann_json 3 REQUIRED CONFIG)
 find_package(pugixml REQUIRED CONFIG)

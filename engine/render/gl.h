@@ -1,6 +1,7 @@
 #pragma once
-/// The GL functions: through libepoxy on the desktop, which finds OpenGL 3.3 core or ES 3.0 at run time, and
-/// straight from the browser's WebGL 2 (OpenGL ES 3.0) in the browser build.
+/// The GL functions: through libepoxy on the desktop, which finds OpenGL 3.3 core or ES 3.0 at run time
+/// (opened at the first GL call: gl_library.cpp lists every function called), and straight from the
+/// browser's WebGL 2 (OpenGL ES 3.0) in the browser build.
 
 #ifdef __EMSCRIPTEN__
 #include <GLES3/gl3.h>

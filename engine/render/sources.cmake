@@ -4,6 +4,7 @@ target_sources(engine PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/builtin_assets.cpp
   ${CMAKE_CURRENT_LIST_DIR}/camera.cpp
   ${CMAKE_CURRENT_LIST_DIR}/draw_list.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/gl_library.cpp
   ${CMAKE_CURRENT_LIST_DIR}/gpu_program.cpp
   ${CMAKE_CURRENT_LIST_DIR}/gpu_resources.cpp
   ${CMAKE_CURRENT_LIST_DIR}/gradient.cpp
