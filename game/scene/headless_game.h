@@ -1,7 +1,8 @@
 #pragma once
 /// The game started headless the way it always starts (start-up modules, the scene loader, the game scene)
 /// in a context and a temporary data folder of its own (the preferences kept in memory, no gamepad looked
-/// for, the consent panel already answered unless it is a first launch), on the build phase of one level,
+/// for, the sound effects silent clips unless Sound::Heard, the consent panel already answered unless it is
+/// a first launch), on the build phase of one level,
 /// under the main menu: what simulated runs and whole-game tests stand on. Frames are the fixed 1/60 s of a
 /// headless run.
 
