@@ -167,6 +167,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
             options.uiGallery = true;
         } else if (flag == "--trace-progress") {
             options.traceProgress = true;
+        } else if (flag == "--record-ghosts") {
+            options.recordGhosts = true;
         } else if (flag == "--frames") {
             if (!hasValue) return fail("--frames needs a number of frames");
             const std::string& text = value();
@@ -280,6 +282,7 @@ std::string UsageText() {
            "  --input FILE            play back the timed pointer and key events in FILE\n"
            "  --dump-state FILE       write the game's state as JSON when the run ends\n"
            "  --trace-progress        print the frame, coins, level and unlocked skins every frame\n"
+           "  --record-ghosts         keep each level's best run in the data folder in a headless run too\n"
            "  --trace-frames FILE     write each frame's CPU and wall time in milliseconds to FILE\n"
            "  --screenshot FILE       save the last frame as PNG\n"
            "  --ui-gallery            show the UI toolkit's demonstration page instead of the game\n"

@@ -37,6 +37,8 @@ struct Options {
     std::string adFailures;
     /// Print the player's progress on stdout every frame (app/progress_trace.h).
     bool traceProgress = false;
+    /// Keep the best run of each level in the data folder also in a headless run (a window always does).
+    bool recordGhosts = false;
     /// Write each frame's CPU and wall time to this file (app/frame_trace.h).
     std::string traceFramesFile;
 

@@ -45,6 +45,10 @@ struct BackendOptions {
     float fixedFrameTime = 1.0f / 60.0f;
     /// When set, the last frame drawn is written here as PNG at the end of the run.
     std::filesystem::path screenshot;
+    /// Waits at each drawn frame's end until GL has drawn it: a software driver on an unpaced window (the
+    /// offscreen driver) queues dozens of frames and pays for them all at a later frame's first wait, so a
+    /// frame's time is its own only with this (--trace-frames).
+    bool finishFrames = false;
     /// The colour each window frame starts from, before the renderer draws.
     Color clearColor = Color::FromBytes(214, 190, 150);
     std::string title = "Cardboard Rover";

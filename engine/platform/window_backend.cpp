@@ -332,6 +332,8 @@ void WindowBackend::BeginFrame() {
 }
 
 void WindowBackend::EndFrame(bool capture) {
+    if (options_.finishFrames)
+        glFinish();
     if (capture)
         capture_.ReadFramebuffer(drawableWidth_, drawableHeight_);
     SDL_GL_SwapWindow(window_);

@@ -69,6 +69,35 @@ TEST(GameRun, AHeadlessRunReachesTheGameSceneAndDumpsItsState) {
     EXPECT_EQ(state["coins"], 0);
 }
 
+TEST(GameRun, AHeadlessRunWritesTheGhostOfItsRunOnlyWhenAskedAndKeepsItInMemoryEither) {
+    // Level 3 with every first-time hint seen: the rocket and the wings dragged onto their points, PLAY, and
+    // the unfired rocket falls short (about five seconds).
+    const std::string preferences = R"({"entries": {"GDPR_STATE": {"type": "int", "value": 1},
+        "settings_CurrentLevelNumber": {"type": "int", "value": 3}, "Hint_first-build": {"type": "int", "value": 1},
+        "Hint_rocket-build": {"type": "int", "value": 1}, "Hint_wings-build": {"type": "int", "value": 1},
+        "Hint_rocket": {"type": "int", "value": 1}, "Hint_wings": {"type": "int", "value": 1}}})";
+    const std::string script = "1.5 down 136 301\n1.6 move 300 900\n1.65 move 347 1151\n1.7 up 347 1151\n"
+                               "2.6 down 338 301\n2.7 move 539 1234\n2.75 up 539 1234\n3.8 tap 539 670\n";
+    for (const bool asked : {false, true}) {
+        testing_support::TempFolder folder;
+        const auto data = folder.Path() / "data";
+        std::filesystem::create_directories(data);
+        std::ofstream(data / "preferences.json") << preferences;
+        std::ofstream(folder.Path() / "input.txt") << script;
+        const auto dump = folder.Path() / "s.json";
+        const RunResult run = RunGame("--headless --frames 900 --data-dir " + data.string() + CONTENT + " --input " +
+                                      (folder.Path() / "input.txt").string() + " --dump-state " + dump.string() +
+                                      (asked ? " --record-ghosts" : ""));
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        const nlohmann::json state = ReadJson(dump);
+        ASSERT_EQ(state["rover"]["state"], "crashed") << run.output;
+        ASSERT_TRUE(state["ghost"]["best"].is_object()) << "kept for the session either way";
+        EXPECT_FALSE(state["ghost"]["best"]["finished"].get<bool>());
+        EXPECT_EQ(std::filesystem::is_regular_file(data / "ghosts" / "level-03.json"), asked);
+        EXPECT_EQ(std::filesystem::exists(data / "ghosts"), asked) << "nothing written unless asked";
+    }
+}
+
 TEST(GameRun, TheFrameTraceHasALineForEveryFrameAndAnUnwritableFileStopsTheRun) {
     testing_support::TempFolder folder;
     const auto trace = folder.Path() / "frames.txt";
@@ -93,6 +122,44 @@ TEST(GameRun, TheFrameTraceHasALineForEveryFrameAndAnUnwritableFileStopsTheRun) 
                                       (folder.Path() / "no-such-folder" / "frames.txt").string() + data);
     EXPECT_EQ(refused.exitCode, 2);
     EXPECT_NE(refused.output.find("--trace-frames: cannot write"), std::string::npos) << refused.output;
+}
+
+// A drawn start (the start scene, its fade, the game scene's load and preparation under it, the fade back,
+// the first level laid out behind the menu) has no frame over twice the run's median, on the wall clock. A
+// busy machine can stretch any one frame, so a frame counts as long only when it is long in both of two runs:
+// a long frame of the game's own comes back at the same place.
+TEST(GameRun, NoFrameOfADrawnStartTakesMoreThanTwiceTheMedian) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "an instrumented build's frame times say nothing of the game's";
+#endif
+    testing_support::TempFolder folder;
+    const auto trace = [&](int run) {
+        const auto file = folder.Path() / ("frames-" + std::to_string(run) + ".txt");
+        const RunResult result = RunGame("--headless --frames 120 --screenshot " + (folder.Path() / "x.png").string() +
+                                         " --trace-frames " + file.string() + " --data-dir " +
+                                         (folder.Path() / "data").string() + CONTENT);
+        EXPECT_EQ(result.exitCode, 0) << result.output;
+        std::ifstream in(file);
+        std::string header;
+        std::getline(in, header);
+        std::vector<double> ratios;
+        long long frame = 0;
+        double cpu = 0.0, wall = 0.0;
+        while (in >> frame >> cpu >> wall) ratios.push_back(wall);
+        std::vector<double> sorted = ratios;
+        std::nth_element(sorted.begin(), sorted.begin() + static_cast<std::ptrdiff_t>(sorted.size() / 2), sorted.end());
+        const double median = sorted.empty() ? 0.0 : sorted[sorted.size() / 2];
+        for (double& ratio : ratios) ratio /= median;
+        return ratios;
+    };
+    const std::vector<double> first = trace(1), second = trace(2);
+    ASSERT_EQ(first.size(), 120u);
+    ASSERT_EQ(second.size(), 120u);
+    // Frame 1 opens the window, the GL context and the driver, before any scene: the start's floor.
+    for (std::size_t i = 1; i < first.size(); ++i) {
+        EXPECT_LE(std::min(first[i], second[i]), 2.0)
+            << "frame " << i + 1 << ": " << first[i] << " and " << second[i] << " x the median";
+    }
 }
 
 TEST(GameRun, AHeadlessRunThatOpensALinkStartsNoBrowser) {
