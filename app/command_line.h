@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/screen.h"
+
 namespace app {
 
 enum class Command { Play, CheckContent, Simulate, Explore, Help, Version };
@@ -21,6 +23,8 @@ struct Options {
     std::optional<std::uint64_t> seed;
     /// Screen size in pixels; absent: 1080x1920 headless, the window's own size otherwise.
     std::optional<int> width, height;
+    /// The safe area's insets, in the units of --size; absent: the platform's own.
+    std::optional<engine::SafeAreaInsets> safeArea;
     std::string dumpStateFile;
     /// Timed pointer and key events to play back (docs/input-scripts.md).
     std::string inputFile;

@@ -14,6 +14,7 @@
 #include "engine/core/paths.h"
 #include "engine/input/input_script.h"
 #include "engine/platform/application.h"
+#include "engine/platform/sdl_library.h"
 #include "engine/platform/system_browser.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/font.h"
@@ -131,6 +132,18 @@ int Play(const Options& options) {
     }
     game::SetAdsSettingsOverride(std::move(ads));
 
+    // SDL is opened only for a window and a sound device; a missing one is one line here, not a stop in
+    // the middle of the start.
+    if (!options.headless || !options.screenshotFile.empty()) {
+        std::string missing;
+        if (!engine::SdlLibraryAvailable(missing)) {
+            std::fprintf(stderr, "cardboard-rover: %s (a window and sound need it; --headless does not)\n",
+                         missing.c_str());
+            return 2;
+        }
+    }
+    // Before the content is read, whose sound effects are only synthesised for an output that is heard.
+    if (!options.headless) engine::GetAudio().OpenDevice();
     const std::vector<std::string> errors = game::RegisterScenes(contentFolder);
     if (!errors.empty()) {
         PrintErrors(errors);
@@ -144,7 +157,9 @@ int Play(const Options& options) {
     backend.headless = options.headless;
     backend.width = options.width.value_or(0);
     backend.height = options.height.value_or(0);
+    backend.safeArea = options.safeArea;
     backend.screenshot = options.screenshotFile;
+    backend.finishFrames = !options.traceFramesFile.empty();
     std::optional<FrameTrace> frameTrace;
     if (!options.traceFramesFile.empty()) {
         frameTrace.emplace(options.traceFramesFile);
@@ -165,7 +180,6 @@ int Play(const Options& options) {
         renderer.emplace();
         context.loop.SetRenderer(&*renderer);
     }
-    if (!options.headless) engine::GetAudio().OpenDevice();
     if (options.traceProgress) StartProgressTrace();
     context.scenes.LoadNow(options.uiGallery ? game::UI_GALLERY_SCENE_NAME : game::FIRST_SCENE_NAME);
 

@@ -37,8 +37,11 @@ void FrameLoop::RunFrame(float realSeconds) {
 
     world.EndFrame();
     const int loads = context.scenes.LoadCount();
+    // Begun before the load, so the scene's own call-ins already see Preparing().
+    const bool covered = context.scenes.PendingLoadCovered();
+    if (covered && renderer_) renderer_->BeginPreparation();
     context.scenes.ProcessPendingLoad();
-    if (context.scenes.LoadCount() != loads) PrepareRenderer();
+    if (context.scenes.LoadCount() != loads && !covered) PrepareRenderer();
     context.preferences.Flush();
     context.dataFiles.RetryFailed(false);
 }

@@ -4,7 +4,8 @@
 ///  2. the physics steps the fixed-step accumulator owes; each step runs the OnPhysicsStep call-ins, then
 ///     every registered stepper (the physics worlds, which dispatch their trigger call-ins after simulating);
 ///  3. OnUpdate; 4. routines; 5. OnLateUpdate; 6. the renderer, if any;
-///  7. end of frame: deferred destruction, a pending scene load, the preferences flush.
+///  7. end of frame: deferred destruction, a pending scene load (made ready by the renderer at once, or over
+///     the next frames for a covered load), the preferences flush.
 
 #include <vector>
 
@@ -24,8 +25,15 @@ public:
     virtual void Render() = 0;
     /// Makes ready, without showing anything, all that the next Render would upload or build for the first
     /// time, so that frame binds nothing new. The loop calls it right after a scene load, in the frame whose
-    /// end the load happened at (a scene is loaded under the loader's fade).
+    /// end the load happened at.
     virtual void Prepare() {}
+    /// The same work spread over the next Renders, for a screen that stays covered meanwhile: each of them
+    /// draws no camera, only the overlays (what covers the screen), and makes ready a share of what the
+    /// cameras will draw, until all is. A Prepare meanwhile has the walk start over, so what was laid out
+    /// since is made ready too. The loop calls it just before a covered scene load.
+    virtual void BeginPreparation() {}
+    /// Whether Renders are still making ready instead of drawing the cameras.
+    virtual bool Preparing() const { return false; }
 };
 
 class FrameLoop {
@@ -43,6 +51,9 @@ public:
     void PrepareRenderer() {
         if (renderer_) renderer_->Prepare();
     }
+    /// Whether the frames still make the scene of a covered load ready (SceneManager::LoadCovered): the
+    /// cover must stay until this turns false.
+    bool Preparing() const { return renderer_ && renderer_->Preparing(); }
 
 private:
     std::vector<PhysicsStepper*> steppers_;

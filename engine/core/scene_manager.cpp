@@ -12,6 +12,13 @@ bool SceneManager::Load(const std::string& name) {
         return false;
     }
     pending_ = name;
+    pendingCovered_ = false;
+    return true;
+}
+
+bool SceneManager::LoadCovered(const std::string& name) {
+    if (!Load(name)) return false;
+    pendingCovered_ = true;
     return true;
 }
 

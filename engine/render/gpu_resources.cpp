@@ -98,11 +98,12 @@ void GpuResources::Upload(const engine::Texture& texture, GLuint& name) {
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, name);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 texture.Pixels().Data());
+    const Image& pixels = texture.Pixels();
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pixels.Width(), pixels.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 pixels.Data());
     const bool point = texture.Filter() == FilterMode::Point;
     const bool mipmaps = texture.Filter() == FilterMode::Trilinear;
-    if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    if (mipmaps) UploadMipmaps(pixels);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
                     point     ? GL_NEAREST
                     : mipmaps ? GL_LINEAR_MIPMAP_LINEAR
@@ -112,6 +113,21 @@ void GpuResources::Upload(const engine::Texture& texture, GLuint& name) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
     glBindTexture(GL_TEXTURE_2D, 0);
+}
+
+void GpuResources::UploadMipmaps(const Image& base) {
+    // Made here rather than by glGenerateMipmap: a software driver builds that on first use (tens of
+    // milliseconds, more on a loaded machine, in whichever frame binds the first mipmapped texture), and a
+    // box filter over a few hundred pixels a side costs well under a millisecond.
+    const Image* from = &base;
+    Image* into = &mipmaps_[0];
+    for (GLint level = 1; from->Width() > 1 || from->Height() > 1; ++level) {
+        from->HalveInto(*into);
+        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, into->Width(), into->Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     into->Data());
+        from = into;
+        into = into == &mipmaps_[0] ? &mipmaps_[1] : &mipmaps_[0];
+    }
 }
 
 const GpuProgram* GpuResources::Program(const std::shared_ptr<Shader>& shader) {

@@ -16,6 +16,7 @@
 #include <unordered_map>
 
 #include "engine/render/gpu_program.h"
+#include "engine/render/image.h"
 
 namespace engine {
 
@@ -80,6 +81,8 @@ private:
 
     void Upload(const engine::Mesh& mesh, GpuMesh& gpu);
     void Upload(const engine::Texture& texture, GLuint& name);
+    /// Levels 1 and down of the bound texture, from `base`.
+    void UploadMipmaps(const Image& base);
     bool Make(const RenderTarget& target, GpuTarget& gpu);
     static void MakeColorTexture(GpuTarget& gpu);
     static void Free(GpuMesh& gpu);
@@ -93,6 +96,7 @@ private:
     Cache<engine::Texture, GLuint> textures_;
     Cache<Shader, GpuProgram> programs_;
     Cache<RenderTarget, GpuTarget> targets_;
+    Image mipmaps_[2];  ///< the levels being made, kept for the next upload
 };
 
 }  // namespace engine

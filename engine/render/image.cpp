@@ -33,6 +33,27 @@ void Image::Resize(int width, int height) {
     pixels_.resize(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4);
 }
 
+void Image::HalveInto(Image& smaller) const {
+    smaller.Resize(std::max(width_ / 2, 1), std::max(height_ / 2, 1));
+    if (Empty()) return;
+    const int stepX = width_ > 1 ? 1 : 0;
+    const int stepY = height_ > 1 ? 1 : 0;
+    const auto at = [this](int x, int y) { return &pixels_[(static_cast<std::size_t>(y) * width_ + x) * 4]; };
+    std::uint8_t* out = smaller.Data();
+    for (int y = 0; y < smaller.height_; ++y) {
+        for (int x = 0; x < smaller.width_; ++x, out += 4) {
+            const int sx = x * 2, sy = y * 2;
+            const std::uint8_t* a = at(sx, sy);
+            const std::uint8_t* b = at(sx + stepX, sy);
+            const std::uint8_t* c = at(sx, sy + stepY);
+            const std::uint8_t* d = at(sx + stepX, sy + stepY);
+            for (int channel = 0; channel < 4; ++channel) {
+                out[channel] = static_cast<std::uint8_t>((a[channel] + b[channel] + c[channel] + d[channel] + 2) / 4);
+            }
+        }
+    }
+}
+
 Color Image::GetPixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return Color::Clear();
     const std::uint8_t* p = &pixels_[(static_cast<std::size_t>(y) * width_ + x) * 4];

@@ -34,6 +34,11 @@ public:
     std::uint8_t* Data() { return pixels_.data(); }
     const std::uint8_t* Data() const { return pixels_.data(); }
 
+    /// The next mipmap level into `smaller`: half the size (at least 1), each pixel the mean of the 2 x 2 it
+    /// covers (of the 2 x 1 or 1 x 2 along a side that is already 1); an odd last row or column is left out,
+    /// as GL's own box filter does. Reuses `smaller`'s buffer.
+    void HalveInto(Image& smaller) const;
+
     /// Writes the picture as a PNG, top row first. `opaque` writes every alpha as 255 (screenshots).
     /// On failure logs one error line naming the file and returns false.
     bool WritePng(const std::filesystem::path& file, bool opaque = false) const;

@@ -149,7 +149,11 @@ void Renderer::Render() {
     const long long uploadsBefore = gpu_->Uploads();
 
     SortInto(cameras_, GetRenderRegistry().cameras, [](const Camera* camera) { return camera->Depth(); });
-    for (const Camera* camera : cameras_) RenderCamera(*camera);
+    if (preparing_) {
+        preparing_ = PrepareStep();
+    } else {
+        for (const Camera* camera : cameras_) RenderCamera(*camera);
+    }
     RenderOverlays();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glBindVertexArray(0);
@@ -169,13 +173,53 @@ void Renderer::Render() {
 }
 
 void Renderer::Prepare() {
+    if (preparing_) {
+        prepareCamera_ = prepareItem_ = 0;
+        prepareTargetsMade_ = false;
+        return;
+    }
     if (!Initialise()) return;
     if (!prepareTarget_) prepareTarget_ = std::make_shared<RenderTarget>(1, 1, true);
     SortInto(cameras_, GetRenderRegistry().cameras, [](const Camera* camera) { return camera->Depth(); });
-    for (const Camera* camera : cameras_) RenderCamera(*camera, &prepareTarget_);
+    for (const Camera* camera : cameras_) {
+        TargetsFor(*camera, nullptr);
+        RenderCamera(*camera, &prepareTarget_);
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glBindVertexArray(0);
     glUseProgram(0);
+}
+
+void Renderer::BeginPreparation() {
+    if (!Initialise()) return;
+    if (!prepareTarget_) prepareTarget_ = std::make_shared<RenderTarget>(1, 1, true);
+    preparing_ = true;
+    prepareCamera_ = prepareItem_ = 0;
+    prepareTargetsMade_ = false;
+}
+
+bool Renderer::PrepareStep() {
+    // Cameras and items are found again every step by index: the scene may change between steps, and an
+    // item a change moved past the walk is made at its first draw, as anything shown later is.
+    const Clock::time_point deadline = Clock::now() + std::chrono::duration_cast<Clock::duration>(
+                                                          std::chrono::duration<double>(PREPARE_STEP_SECONDS));
+    while (prepareCamera_ < cameras_.size()) {
+        const Camera& camera = *cameras_[prepareCamera_];
+        if (prepareItem_ == 0 && !prepareTargetsMade_) {
+            // The full-size pictures first, a step of their own: a multisampled one is tens of megabytes.
+            prepareTargetsMade_ = true;
+            const long long uploads = gpu_->Uploads();
+            TargetsFor(camera, nullptr);
+            if (gpu_->Uploads() != uploads && Clock::now() > deadline) return true;
+        }
+        prepareItem_ = RenderCamera(camera, &prepareTarget_, prepareItem_, &deadline);
+        if (prepareItem_ != ALL_DRAWN) return true;
+        ++prepareCamera_;
+        prepareItem_ = 0;
+        prepareTargetsMade_ = false;
+        if (Clock::now() > deadline) break;
+    }
+    return prepareCamera_ < cameras_.size();
 }
 
 std::shared_ptr<RenderTarget>& Renderer::SceneTarget(int width, int height, int samples) {
@@ -196,39 +240,50 @@ std::shared_ptr<RenderTarget>& Renderer::SceneTarget(int width, int height, int 
     return sceneTargets_.emplace_back(std::make_shared<RenderTarget>(width, height, true, samples));
 }
 
-void Renderer::RenderCamera(const Camera& camera, const std::shared_ptr<RenderTarget>* into) {
+Renderer::CameraTargets Renderer::TargetsFor(const Camera& camera, const std::shared_ptr<RenderTarget>* into) {
     const std::shared_ptr<RenderTarget>& target = into           ? *into
                                                   : camera.TargetTexture() ? camera.TargetTexture()
                                                                            : output_;
-    int width = 0, height = 0;
-    SizeOf(target, width, height);
-    const GLuint finalFramebuffer = target ? gpu_->Target(target).framebuffer : 0;
-    if (target && !finalFramebuffer) return;  // could not be made; logged once
+    CameraTargets targets;
+    SizeOf(target, targets.width, targets.height);
+    targets.finalFramebuffer = target ? gpu_->Target(target).framebuffer : 0;
+    if (target && !targets.finalFramebuffer) return targets;  // could not be made; logged once
 
-    const Material* post = camera.PostMaterial().get();
-    GLuint sceneFramebuffer = finalFramebuffer;
-    GLuint sceneColor = 0;
-    if (post) {
-        const GpuTarget& offscreen = gpu_->Target(SceneTarget(width, height, 0));
-        sceneFramebuffer = offscreen.framebuffer;
-        sceneColor = offscreen.color;
-        if (!sceneFramebuffer) {
-            post = nullptr;
-            sceneFramebuffer = finalFramebuffer;
+    targets.post = camera.PostMaterial().get();
+    targets.sceneFramebuffer = targets.finalFramebuffer;
+    if (targets.post) {
+        const GpuTarget& offscreen = gpu_->Target(SceneTarget(targets.width, targets.height, 0));
+        targets.sceneFramebuffer = offscreen.framebuffer;
+        targets.sceneColor = offscreen.color;
+        if (!targets.sceneFramebuffer) {
+            targets.post = nullptr;
+            targets.sceneFramebuffer = targets.finalFramebuffer;
         }
     }
     // A camera that starts from a clear picture draws multisampled and is resolved into the scene's picture;
     // one that draws over earlier cameras cannot (their picture cannot be copied into samples).
-    GLuint drawFramebuffer = sceneFramebuffer;
+    targets.drawFramebuffer = targets.sceneFramebuffer;
     if (samples_ > 1 && camera.ClearFlags() == CameraClear::SolidColor) {
-        drawFramebuffer = gpu_->Target(SceneTarget(width, height, samples_)).framebuffer;
-        if (!drawFramebuffer) {
+        targets.drawFramebuffer = gpu_->Target(SceneTarget(targets.width, targets.height, samples_)).framebuffer;
+        if (!targets.drawFramebuffer) {
             GetLog().Info("[Renderer]: the context refuses " + std::to_string(samples_) +
                           "x multisampling; the scene is drawn without it");
             samples_ = 0;
-            drawFramebuffer = sceneFramebuffer;
+            targets.drawFramebuffer = targets.sceneFramebuffer;
         }
     }
+    targets.ok = true;
+    return targets;
+}
+
+std::size_t Renderer::RenderCamera(const Camera& camera, const std::shared_ptr<RenderTarget>* into,
+                                   std::size_t first, const Clock::time_point* deadline) {
+    const CameraTargets targets = TargetsFor(camera, into);
+    if (!targets.ok) return ALL_DRAWN;
+    const GLuint finalFramebuffer = targets.finalFramebuffer, sceneFramebuffer = targets.sceneFramebuffer;
+    const GLuint drawFramebuffer = targets.drawFramebuffer;
+    const int width = targets.width, height = targets.height;
+    const Material* post = targets.post;
     glBindFramebuffer(GL_FRAMEBUFFER, drawFramebuffer);
     glViewport(0, 0, width, height);
     glDisable(GL_SCISSOR_TEST);
@@ -258,7 +313,11 @@ void Renderer::RenderCamera(const Camera& camera, const std::shared_ptr<RenderTa
     stats_.prepareSeconds += SecondsSince(prepareStart);
 
     UploadStream();
-    for (const DrawItem& item : list_.Items()) Draw(item, view, false);
+    const std::vector<DrawItem>& items = list_.Items();
+    for (std::size_t i = first; i < items.size(); ++i) {
+        Draw(items[i], view, false);
+        if (deadline && i + 1 < items.size() && Clock::now() > *deadline) return i + 1;
+    }
 
     if (drawFramebuffer != sceneFramebuffer) {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, drawFramebuffer);
@@ -267,8 +326,9 @@ void Renderer::RenderCamera(const Camera& camera, const std::shared_ptr<RenderTa
     }
     if (post) {
         glBindFramebuffer(GL_FRAMEBUFFER, finalFramebuffer);
-        PostPass(*post, sceneColor, view);
+        PostPass(*post, targets.sceneColor, view);
     }
+    return ALL_DRAWN;
 }
 
 void Renderer::UploadStream() {

@@ -14,6 +14,8 @@
 /// no heap allocation. Without a GL 3.3 (desktop) or 3.0 (ES) context the first Render logs one error line
 /// and every Render draws nothing.
 
+#include <chrono>
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -56,6 +58,12 @@ public:
     /// the code of each drawing state, instead of at their first bind in the middle of a frame. The
     /// overlays (the UI) are left out: their pictures are laid out for the screen's size.
     void Prepare() override;
+    /// Prepare in steps of about PREPARE_STEP_SECONDS of the main thread a frame (an item that takes
+    /// longer, such as a large picture drawn by code, ends its step), in the order the cameras draw; the
+    /// cameras' full-size pictures are made too. Without a GL context there is nothing to prepare.
+    void BeginPreparation() override;
+    bool Preparing() const override { return preparing_; }
+    static constexpr double PREPARE_STEP_SECONDS = 0.008;
 
     /// Cameras without a target texture draw into `target` instead of the screen (nullptr: the screen).
     /// Camera conversions use the screen size, so give the target the screen's size.
@@ -79,9 +87,27 @@ public:
     bool Ready() const { return gpu_ != nullptr; }
 
 private:
+    using Clock = std::chrono::steady_clock;
+    /// What a camera draws into: the final framebuffer, the picture a post pass reads (`sceneColor`), and
+    /// the framebuffer the items go to (multisampled when the camera clears); all made when missing.
+    struct CameraTargets {
+        unsigned finalFramebuffer = 0, sceneFramebuffer = 0, sceneColor = 0, drawFramebuffer = 0;
+        int width = 0, height = 0;
+        const Material* post = nullptr;
+        bool ok = false;
+    };
+    static constexpr std::size_t ALL_DRAWN = static_cast<std::size_t>(-1);
+
     bool Initialise();
-    /// Draws into `into` when given, else into the camera's target texture or the output.
-    void RenderCamera(const Camera& camera, const std::shared_ptr<RenderTarget>* into = nullptr);
+    /// `into` when given, else the camera's target texture or the output.
+    CameraTargets TargetsFor(const Camera& camera, const std::shared_ptr<RenderTarget>* into);
+    /// Draws the camera's items from `first` on, into `into` when given, else into the camera's target
+    /// texture or the output. With a `deadline`, stops after the first item that ends past it and answers
+    /// the index of the next one; ALL_DRAWN once every item and the post pass are drawn.
+    std::size_t RenderCamera(const Camera& camera, const std::shared_ptr<RenderTarget>* into = nullptr,
+                             std::size_t first = 0, const Clock::time_point* deadline = nullptr);
+    /// One step of a preparation; false once everything is prepared.
+    bool PrepareStep();
     void RenderOverlays();
     void UploadStream();
     void Draw(const DrawItem& item, const CameraView& view, bool screenSpace);
@@ -100,6 +126,9 @@ private:
     bool failed_ = false;
     std::shared_ptr<RenderTarget> output_;
     std::shared_ptr<RenderTarget> prepareTarget_;
+    bool preparing_ = false;
+    std::size_t prepareCamera_ = 0, prepareItem_ = 0;  ///< where the preparation's walk is
+    bool prepareTargetsMade_ = false;                 ///< for the camera the walk is at
     std::vector<std::shared_ptr<RenderTarget>> sceneTargets_;
     int samples_ = DEFAULT_SAMPLES;
     std::vector<Camera*> cameras_;

@@ -17,24 +17,6 @@ namespace game {
 
 namespace {
 
-engine::Vec2 RootCanvasSize(const engine::Object& root) {
-    const engine::Screen& screen = engine::Context::Current().screen;
-    const engine::Vec2 pixels(static_cast<float>(screen.Width()), static_cast<float>(screen.Height()));
-    const auto* scaler = root.GetComponent<engine::CanvasScaler>();
-    return pixels / (scaler ? scaler->ScaleFactor(pixels) : 1.0f);
-}
-
-// The rectangle the canvas gives `object` (canvas units), worked out from the settings up to the root
-// canvas, as the canvas's own layout does.
-engine::UiRect CanvasRect(const engine::Object& object) {
-    const engine::Object* parent = object.Parent();
-    const auto* canvas = object.GetComponent<engine::Canvas>();
-    if (!parent || (canvas && canvas->IsRoot())) return {engine::Vec2(0.0f), RootCanvasSize(object)};
-    const engine::UiRect outer = CanvasRect(*parent);
-    const auto* rect = object.GetComponent<engine::RectTransform>();
-    return rect ? rect->RectIn(outer) : outer;
-}
-
 engine::Camera& MainCamera() {
     return *CameraController::MainCamera();
 }
@@ -179,12 +161,16 @@ engine::Vec3 SlotsController::SlotViewportPoint(int slotId, engine::Vec2 offset)
     const engine::RectTransform& slot =
         *slots[static_cast<std::size_t>(slotId)]->GetComponent<engine::RectTransform>();
     const engine::Vec2 anchored = slot.anchoredPosition;
-    const float slotHeight = CanvasRect(slot.GetObject()).Size().y;
-    const engine::Vec2 canvas = RootCanvasSize(mainCanvas->GetObject());
+    // From the settings, not the last layout: the tray objects spawn while the in-game page may be off.
+    const float slotHeight = engine::Canvas::PlannedRect(slot.GetObject()).Size().y;
+    const engine::Vec2 canvas = engine::Canvas::PlannedRect(mainCanvas->GetObject()).Size();
+    // The tray stands in its page, which the canvas lays out in its safe rectangle, off the screen's corner.
+    const engine::Object* page = slotsParent->GetObject().Parent();
+    const engine::Vec2 origin = page ? engine::Canvas::PlannedRect(*page).min : engine::Vec2(0.0f);
     // The tray's own anchored y lifts it off the bottom edge (above a docked banner).
     const float trayLift = slotsParent->anchoredPosition.y;
-    return {(anchored.x + offset.x) / canvas.x,
-            (trayLift + anchored.y + panelHeight + 0.5f * slotHeight + offset.y) / canvas.y, 0.0f};
+    return {(origin.x + anchored.x + offset.x) / canvas.x,
+            (origin.y + trayLift + anchored.y + panelHeight + 0.5f * slotHeight + offset.y) / canvas.y, 0.0f};
 }
 
 engine::Vec3 SlotsController::GetPositionInSlot(int slotId) const {
@@ -205,8 +191,9 @@ float SlotsController::RestScale(int slotId) const {
                                  below = glm::max(below, centre - seen);
                                  above = glm::max(above, seen - centre);
                              });
-    const engine::Vec2 half = 0.5f * CanvasRect(slots[static_cast<std::size_t>(slotId)]->GetObject()).Size() /
-                              RootCanvasSize(mainCanvas->GetObject());
+    const engine::Vec2 half =
+        0.5f * engine::Canvas::PlannedRect(slots[static_cast<std::size_t>(slotId)]->GetObject()).Size() /
+        engine::Canvas::PlannedRect(mainCanvas->GetObject()).Size();
     float scale = 1.0f;
     for (int axis = 0; axis < 2; ++axis) {
         const float reach = std::max(below[axis], above[axis]);

@@ -1,4 +1,5 @@
 target_sources(engine_tests PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/render/image_tests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/render/mesh_tests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/render/animator_tests.cpp
   ${CMAKE_CURRENT_LIST_DIR}/render/camera_tests.cpp

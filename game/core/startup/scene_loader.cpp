@@ -26,6 +26,12 @@ std::shared_ptr<TweenCaseFloat> FadeTo(engine::UIImage& panel, float alpha) {
         true);
 }
 
+/// Nothing left behind the fade: no load pending, none being made ready.
+bool ScreenReady() {
+    const engine::Context& context = engine::Context::Current();
+    return context.scenes.PendingSceneName().empty() && !context.loop.Preparing();
+}
+
 void Hide(engine::UIImage& panel) {
     panel.SetAlpha(0.0f);
     panel.raycastTarget = false;
@@ -86,7 +92,9 @@ void SceneLoader::CreateFadePanel() {
     transform.SetParent(&parent->GetTransform(), false);
     transform.SetLocalScale(engine::Vec3(1.0f));
     transform.SetLocalPosition(engine::Vec3(0.0f));
-    panel->AddComponent<engine::RectTransform>().StretchToParent();
+    auto& rect = panel->AddComponent<engine::RectTransform>();
+    rect.StretchToParent();
+    rect.bleeds = true;
     engine::UIImage& image = panel->AddComponent<engine::UIImage>(engine::Color(0, 0, 0, 0), true);
     panel->SetActive(false);
     fadePanel = &image;
@@ -111,7 +119,7 @@ void SceneLoader::LoadScene(const std::string& sceneName, SceneTransition transi
         FadePanel([sceneName] {
             Tween::RemoveAll();
             onSceneChanged->Invoke();
-            engine::Context::Current().scenes.Load(sceneName);
+            engine::Context::Current().scenes.LoadCovered(sceneName);
         });
     } else {
         onSceneChanged->Invoke();
@@ -140,6 +148,27 @@ void SceneLoader::OnSceneLeave(const std::string& scene, SceneCallback callback,
 
 void SceneLoader::OnActiveSceneChanged(const std::string& newScene) {
     Dispatch(sceneOpenEvents, newScene);
+    // A scene made ready at once (no renderer) fades back from its load's frame, as it always did.
+    if (fadeBackWaiting_) FadeBackWhenReady();
+}
+
+void SceneLoader::OnUpdate() {
+    if (fadeBackWaiting_) FadeBackWhenReady();
+}
+
+void SceneLoader::Stop(std::shared_ptr<TweenCase>& fade) {
+    if (fade && fade->isActive) fade->Kill();
+    fade.reset();
+}
+
+void SceneLoader::FadeBackWhenReady() {
+    fadeBackWaiting_ = !ScreenReady();
+    if (fadeBackWaiting_ || !fadePanel) return;
+    engine::Ref<engine::UIImage> target = fadePanel;
+    fadeBack_ = FadeTo(*fadePanel, 0.0f);
+    fadeBack_->OnComplete([target] {
+        if (engine::UIImage* faded = target.Get()) Hide(*faded);
+    });
 }
 
 void SceneLoader::Dispatch(std::vector<SceneEvent>& events, const std::string& scene) {
@@ -158,16 +187,18 @@ void SceneLoader::FadePanel(std::function<void()> callback) {
     if (!loader || !loader->fadePanel) return;
     engine::UIImage& panel = *loader->fadePanel;
     panel.raycastTarget = true;
-    panel.SetAlpha(0.0f);
+    // Shown already (a load still being made ready behind it, or on its way back): from where it is, so
+    // what it hides does not flash up.
+    if (!panel.GetObject().ActiveSelf()) panel.SetAlpha(0.0f);
     panel.GetObject().SetActive(true);
-    engine::Ref<engine::UIImage> target(&panel);
-    FadeTo(panel, 1.0f)->OnComplete([target, callback = std::move(callback)] {
+    loader->fadeBackWaiting_ = false;
+    Stop(loader->fadeIn_);
+    Stop(loader->fadeBack_);
+    engine::Ref<SceneLoader> self(loader);
+    loader->fadeIn_ = FadeTo(panel, 1.0f);
+    loader->fadeIn_->OnComplete([self, callback = std::move(callback)] {
         if (callback) callback();
-        engine::UIImage* image = target.Get();
-        if (!image) return;
-        FadeTo(*image, 0.0f)->OnComplete([target] {
-            if (engine::UIImage* faded = target.Get()) Hide(*faded);
-        });
+        if (SceneLoader* owner = self.Get()) owner->FadeBackWhenReady();
     });
 }
 

@@ -4,10 +4,13 @@
 ///
 /// The loader lives on the start-up object (it survives scene changes) and draws its fade panel on the
 /// start-up object's system canvas. A faded load takes 0.5 s to black, stops every running tween, loads
-/// the scene, and takes 0.5 s back; the fade runs in unscaled time, and the panel blocks input while it is
-/// shown. The load itself happens at the end of the frame in which it was asked for.
+/// the scene, and takes 0.5 s back once the frames have made the new scene ready behind the black (its
+/// textures, meshes and programs, a share a frame: FrameLoop::Preparing); the fade runs in unscaled time,
+/// and the panel blocks input while it is shown. The load itself happens at the end of the frame in which it
+/// was asked for.
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,6 +22,7 @@
 namespace game {
 
 class Initialiser;
+class TweenCase;
 
 class SceneLoader : public engine::Behaviour {
 public:
@@ -38,6 +42,8 @@ public:
 
     /// Seconds of each half of the fade.
     static constexpr float FADE_DURATION = 0.5f;
+
+    SceneLoader() : engine::Behaviour(engine::TickUpdate) {}
 
     /// Sets the loader up on the start-up object; with a `firstScene` name it loads that scene with the fade.
     /// A second loader logs "[SceneLoader]: Module already exists!" and removes itself.
@@ -63,7 +69,10 @@ public:
     /// Calls `callback` each time a load leaves `scene` (only the first time with callOnce).
     static void OnSceneLeave(const std::string& scene, SceneCallback callback, bool callOnce);
 
-    /// Fades to black (0.5 s, unscaled), calls `callback`, fades back in (0.5 s) and hides the panel.
+    /// Fades to black (0.5 s, unscaled), calls `callback`, fades back in (0.5 s) once no scene load is
+    /// pending or being made ready, and hides the panel. A fade asked while the panel is shown starts from
+    /// where it is and takes the place of the earlier one: a callback of that one not called yet is
+    /// dropped, so of faded loads asked one over another the last is the scene that opens.
     static void FadePanel(std::function<void()> callback);
     /// Hides the fade panel at once.
     static void HideFadePanel();
@@ -74,10 +83,14 @@ public:
     std::size_t LeaveSubscriptionCount() const { return sceneLeaveEvents.size(); }
 
 protected:
+    void OnUpdate() override;
     void OnDestroy() override;
 
 private:
     void CreateFadePanel();
+    /// Fades back in when the screen has nothing left to hide; otherwise a later frame does.
+    void FadeBackWhenReady();
+    static void Stop(std::shared_ptr<TweenCase>& fade);
     void OnActiveSceneChanged(const std::string& newScene);
     static void Dispatch(std::vector<SceneEvent>& events, const std::string& scene);
     static SceneLoader* Required(const char* operation);
@@ -88,6 +101,8 @@ private:
     engine::Ref<engine::UIImage> fadePanel;
     engine::Event<>::Token sceneChangedToken_ = 0;
     bool subscribed_ = false;
+    bool fadeBackWaiting_ = false;
+    std::shared_ptr<TweenCase> fadeIn_, fadeBack_;
 };
 
 }  // namespace game

@@ -1,5 +1,9 @@
 // Offscreen renders of small known scenes, checked at the pixels that matter.
 
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
 #include <glm/geometric.hpp>
 
 #include "engine/core/log.h"
@@ -56,6 +60,84 @@ TEST_F(RenderSceneTest, ASceneLoadedAtAFramesEndIsMadeReadyThenAndItsFirstFrameU
     Frame();
     EXPECT_EQ(renderer.LastFrame().uploads, 0);
     ExpectColorNear(At(0.5f, 0.5f), GREEN);
+}
+
+// A covered load (the screen hidden meanwhile) is made ready a share a frame: no camera draws until all is,
+// and a second load asked half-way is made ready in its place, the first's pictures left undrawn.
+TEST_F(RenderSceneTest, ACoveredLoadIsMadeReadyOverTheNextFramesWithoutDrawingTheCamerasTillItIs) {
+    camera->GetObject().SurviveSceneChanges();
+    AddQuad({0, 0, 0}, 4.0f, Unlit(RED));
+    Frame();
+    // Each picture takes longer to draw than a step may, so each step makes one.
+    std::vector<std::shared_ptr<Texture>> slow;
+    const auto makeSlow = [&] {
+        slow.clear();
+        for (int i = 0; i < 3; ++i) {
+            slow.push_back(std::make_shared<Texture>(8, 8, [] {
+                std::this_thread::sleep_for(std::chrono::duration<double>(Renderer::PREPARE_STEP_SECONDS * 1.5));
+                return Image(8, 8, GREEN);
+            }));
+        }
+    };
+    makeSlow();
+    const auto drawn = [&] { return std::count_if(slow.begin(), slow.end(), [](auto& t) { return t->IsDrawn(); }); };
+    context.scenes.Register("Slow", [&] {
+        for (int i = 0; i < 3; ++i) {
+            auto material = std::make_shared<Material>(shaders::Unlit());
+            material->SetTexture(properties::MAIN_TEX, slow[static_cast<std::size_t>(i)]);
+            AddQuad({-1.5f + 1.5f * static_cast<float>(i), 0, 0}, 1.4f, material);
+        }
+    });
+    context.scenes.Register("Blue", [&] { AddQuad({0, 0, 0}, 4.0f, Unlit(BLUE)); });
+
+    ASSERT_TRUE(context.scenes.LoadCovered("Slow"));
+    Frame();  // the load happens at its end
+    EXPECT_TRUE(context.loop.Preparing());
+    EXPECT_EQ(drawn(), 0);
+    for (int step = 1; step <= 3; ++step) {
+        Frame();
+        EXPECT_EQ(drawn(), step);
+        EXPECT_EQ(context.loop.Preparing(), step < 3) << "step " << step;
+        ExpectColorNear(At(0.5f, 0.5f), RED);  // no camera drew: the picture is the last one drawn
+    }
+    Frame();
+    EXPECT_EQ(renderer.LastFrame().uploads, 0);
+    ExpectColorNear(At(0.5f, 0.5f), GREEN);
+
+    makeSlow();
+    ASSERT_TRUE(context.scenes.LoadCovered("Slow"));
+    Frame();
+    Frame();
+    ASSERT_EQ(drawn(), 1);
+    ASSERT_TRUE(context.scenes.LoadCovered("Blue"));  // half-way
+    Frame();  // a step more of the first, then the second load at the frame's end
+    EXPECT_TRUE(context.loop.Preparing());
+    const auto left = drawn();
+    Frame();
+    EXPECT_FALSE(context.loop.Preparing());
+    EXPECT_EQ(drawn(), left) << "the scene left is not made ready any further";
+    ExpectColorNear(At(0.5f, 0.5f), GREEN);
+    Frame();
+    EXPECT_EQ(renderer.LastFrame().uploads, 0);
+    ExpectColorNear(At(0.5f, 0.5f), BLUE);
+}
+
+// Seen from far, a fine checker reads from the smaller mipmap levels, each the mean of the one above: grey.
+// Without every level a mipmapped texture is incomplete and samples black; without filtering, black or white.
+TEST_F(RenderSceneTest, AMipmappedTextureSeenSmallShowsTheMeanOfItsTexels) {
+    auto checker = std::make_shared<Texture>(64, 64, [] {
+        Image picture(64, 64);
+        for (int y = 0; y < 64; ++y) {
+            for (int x = 0; x < 64; ++x) picture.SetPixel(x, y, (x + y) % 2 ? Color::White() : Color(0, 0, 0, 1));
+        }
+        return picture;
+    });
+    checker->SetFilter(FilterMode::Trilinear);
+    auto material = std::make_shared<Material>(shaders::Unlit());
+    material->SetTexture(properties::MAIN_TEX, checker);
+    AddQuad({0, 0, 0}, 1.0f, material);
+    Frame();
+    ExpectColorNear(At(0.5f, 0.5f), Color(0.5f, 0.5f, 0.5f, 1.0f), 0.08f);
 }
 
 class LitFaceTest : public RenderTestScene, public ::testing::WithParamInterface<bool> {};

@@ -82,6 +82,57 @@ TEST_F(SceneLoaderTest, FadedLoadBlocksInputForTheFadeAndStopsTweensAtBlack) {
     EXPECT_EQ(running, stoppedAt);
 }
 
+/// A renderer whose covered loads take `steps` frames to make ready.
+class SteppedRenderer : public engine::FrameRenderer {
+public:
+    void Render() override {
+        if (left_ > 0) --left_;
+    }
+    void BeginPreparation() override { left_ = steps; }
+    bool Preparing() const override { return left_ > 0; }
+    int steps = 6;
+
+private:
+    int left_ = 0;
+};
+
+TEST_F(SceneLoaderTest, TheFadeComesBackOnlyOnceTheSceneIsReadyAndASecondLoadMeanwhileShowsNothingHalfMade) {
+    SteppedRenderer renderer;
+    context.loop.SetRenderer(&renderer);
+    SceneLoader::LoadScene("Game", Transition::Fade);
+    Frames(32);  // black, the scene loaded at the end of the last
+    ASSERT_EQ(context.scenes.ActiveSceneName(), "Game");
+    ASSERT_TRUE(context.loop.Preparing());
+    for (int i = 0; i < renderer.steps; ++i) {
+        EXPECT_EQ(Panel().color.a, 1.0f) << "frame " << i << " of the preparation";
+        Frames(1);
+    }
+    ASSERT_FALSE(context.loop.Preparing());
+    Frames(2);
+    EXPECT_LT(Panel().color.a, 1.0f) << "fading back in";
+
+    // Asked while the first is still made ready, then again over that: black until the last asked is
+    // loaded and ready, the one between dropped.
+    SceneLoader::LoadScene("Menu", Transition::Fade);
+    Frames(32);
+    ASSERT_TRUE(context.loop.Preparing());
+    SceneLoader::LoadScene("Game", Transition::Fade);
+    Frames(3);
+    SceneLoader::LoadScene("Menu", Transition::Fade);
+    const int loads = context.scenes.LoadCount();
+    for (int frame = 0; context.scenes.LoadCount() == loads || context.loop.Preparing(); ++frame) {
+        ASSERT_LT(frame, 60);
+        EXPECT_EQ(Panel().color.a, 1.0f) << "frame " << frame;
+        Frames(1);
+    }
+    EXPECT_EQ(context.scenes.LoadCount(), loads + 1);
+    EXPECT_EQ(context.scenes.ActiveSceneName(), "Menu");
+    EXPECT_EQ(SceneLoader::CurrentScene(), "Menu");
+    Frames(32);
+    EXPECT_FALSE(Panel().GetObject().ActiveSelf()) << "the fade ended and hid the panel";
+    context.loop.SetRenderer(nullptr);
+}
+
 TEST_F(SceneLoaderTest, SubscriptionsRunLastAddedFirstAndCallOnceOnlyOnce) {
     SceneLoader::OnSceneOpened("Game", Note("open"), false);
     SceneLoader::OnSceneOpened("Game", Note("open once"), true);
