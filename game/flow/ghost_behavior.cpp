@@ -27,7 +27,8 @@ float AngleSince(const engine::Quat& turn, const engine::Quat& now) {
 }  // namespace
 
 GhostBehavior::GhostBehavior(std::shared_ptr<const LevelDatabase> database)
-    : Behaviour(engine::TickPhysicsStep | engine::TickLateUpdate, PHYSICS_ORDER), database_(std::move(database)) {}
+    : Behaviour(engine::TickPhysicsStep | engine::TickLateUpdate, PHYSICS_ORDER),
+      database_(std::move(database)) {}
 
 GhostBehavior* GhostBehavior::Instance() {
     return instance.Get().Get();
@@ -121,7 +122,8 @@ void GhostBehavior::Sample() {
             continue;
         }
         const engine::Transform& transform = piece->GetTransform();
-        recording_.poses.push_back({transform.Position(), AngleSince(recording_.pieces[i].turn, transform.Rotation())});
+        recording_.poses.push_back(
+            {transform.Position(), AngleSince(recording_.pieces[i].turn, transform.Rotation())});
     }
 }
 

@@ -18,10 +18,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzz::Require(!problem.empty(), "a refused file says what is wrong");
         return 0;
     }
-    fuzz::Require(read->SampleCount() >= 1 && read->SampleCount() <= game::GhostRun::MAX_SAMPLES, "samples in range");
-    fuzz::Require(!read->pieces.empty() && read->pieces.size() <= game::GhostRun::MAX_PIECES, "pieces in range");
-    fuzz::Require(read->poses.size() == read->SampleCount() * read->pieces.size(), "a pose per piece per sample");
-    const std::optional<game::GhostRun> again = game::DecodeGhost(game::EncodeGhost(*read), "level-03", problem);
+    fuzz::Require(read->SampleCount() >= 1 && read->SampleCount() <= game::GhostRun::MAX_SAMPLES,
+                  "samples in range");
+    fuzz::Require(!read->pieces.empty() && read->pieces.size() <= game::GhostRun::MAX_PIECES,
+                  "pieces in range");
+    fuzz::Require(read->poses.size() == read->SampleCount() * read->pieces.size(),
+                  "a pose per piece per sample");
+    const std::optional<game::GhostRun> again =
+        game::DecodeGhost(game::EncodeGhost(*read), "level-03", problem);
     fuzz::Require(again.has_value(), "a written ghost reads as a ghost");
     fuzz::Require(again->finished == read->finished && again->pieces.size() == read->pieces.size() &&
                       again->poses.size() == read->poses.size(),
