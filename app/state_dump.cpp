@@ -53,11 +53,12 @@ nlohmann::json Ghost() {
     const game::Level* level = game::LevelController::GetLevel();
     if (!ghost) return nullptr;
     const game::GhostRun* best = level ? ghost->store.Best(*level) : nullptr;
-    return {{"shown", game::GhostStore::Shown()},
-            {"playing", ghost->Playing()},
-            {"best", best ? nlohmann::json{{"finished", best->finished}, {"time", best->time}, {"distance", best->distance},
-                                           {"samples", best->SampleCount()}}
-                          : nlohmann::json(nullptr)}};
+    nlohmann::json kept = nullptr;
+    if (best) {
+        kept = {{"finished", best->finished}, {"time", best->time}, {"distance", best->distance},
+                {"samples", best->SampleCount()}};
+    }
+    return {{"shown", game::GhostStore::Shown()}, {"playing", ghost->Playing()}, {"best", kept}};
 }
 
 nlohmann::json Rover() {

@@ -56,8 +56,9 @@ void BM_SimulateLevelRun(benchmark::State& state) {
 }
 BENCHMARK(BM_SimulateLevelRun)->Unit(benchmark::kMillisecond);
 
-/// Frames of the run launched just before, 30 to warm (the launch, the first contacts, the camera's blend into its
-/// follow) and one measured per iteration: wall time, "real_time_multiple" and heap allocations per frame.
+/// Frames of the run launched just before, 30 to warm (the launch, the first contacts, the camera's blend
+/// into its follow) and one measured per iteration: wall time, "real_time_multiple" and heap allocations
+/// per frame.
 void MeasureRunFrames(benchmark::State& state, game::HeadlessGame& game) {
     game.Frames(30);
     // The run takes about 4 s; a fresh launch keeps every measured frame inside one.

@@ -27,7 +27,8 @@ float AngleSince(const engine::Quat& turn, const engine::Quat& now) {
 }  // namespace
 
 GhostBehavior::GhostBehavior(std::shared_ptr<const LevelDatabase> database)
-    : Behaviour(engine::TickPhysicsStep | engine::TickLateUpdate, PHYSICS_ORDER), database_(std::move(database)) {}
+    : Behaviour(engine::TickPhysicsStep | engine::TickLateUpdate, PHYSICS_ORDER),
+      database_(std::move(database)) {}
 
 GhostBehavior* GhostBehavior::Instance() {
     return instance.Get().Get();
@@ -111,16 +112,18 @@ void GhostBehavior::Sample() {
     recording_.distance = std::max(recording_.distance, x - startX_);
     if (runTime_ + 1e-4f < nextSample_ || recording_.SampleCount() == GhostRun::MAX_SAMPLES) return;
     nextSample_ += GhostRun::SAMPLE_INTERVAL;
-    for (std::size_t i = 0; i < recorded_.size(); ++i) {
+    const std::size_t count = recorded_.size();
+    for (std::size_t i = 0; i < count; ++i) {
         const engine::Object* piece = recorded_[i].Get();
         if (!piece) {
-            // Gone from the scene: it stays where it was last seen.
-            const std::size_t earlier = recording_.poses.size() - std::min(recording_.poses.size(), recorded_.size());
-            recording_.poses.push_back(recording_.poses.size() >= recorded_.size() ? recording_.poses[earlier] : GhostPose{});
+            // Gone from the scene: it stays where the sample before saw it (the buffer never moves).
+            std::vector<GhostPose>& poses = recording_.poses;
+            poses.push_back(poses.size() >= count ? poses[poses.size() - count] : GhostPose{});
             continue;
         }
         const engine::Transform& transform = piece->GetTransform();
-        recording_.poses.push_back({transform.Position(), AngleSince(recording_.pieces[i].turn, transform.Rotation())});
+        recording_.poses.push_back(
+            {transform.Position(), AngleSince(recording_.pieces[i].turn, transform.Rotation())});
     }
 }
 

@@ -40,14 +40,16 @@ public:
     bool Number(const Json& value, const std::string& field, float& out) {
         if (!value.is_number()) return Fail(field, "not a number");
         const double read = value.get<double>();
-        if (!std::isfinite(read) || std::abs(read) > 1e6) return Fail(field, "not a finite number of a level's size");
+        if (!std::isfinite(read) || std::abs(read) > 1e6)
+            return Fail(field, "not a finite number of a level's size");
         out = static_cast<float>(read);
         return true;
     }
     bool Array(const Json& value, const std::string& field, std::size_t least, std::size_t most) {
         if (!value.is_array()) return Fail(field, "not an array");
         if (value.size() < least || value.size() > most) {
-            return Fail(field, "holds " + std::to_string(value.size()) + " entries, not " + std::to_string(least) +
+            return Fail(field, "holds " + std::to_string(value.size()) + " entries, not " +
+                                   std::to_string(least) +
                                    (least == most ? "" : " to " + std::to_string(most)));
         }
         return true;
@@ -78,7 +80,8 @@ bool ReadPieces(const Json& root, Checker& check, GhostRun& run) {
         }
         const engine::Quat rotation(q[0], q[1], q[2], q[3]);
         const float length = glm::length(rotation);
-        if (std::abs(length - 1.0f) > 0.01f) return check.Fail(at + ".turn", "not a rotation (its length is not 1)");
+        if (std::abs(length - 1.0f) > 0.01f)
+            return check.Fail(at + ".turn", "not a rotation (its length is not 1)");
         run.pieces.push_back({part->get<std::string>(), rotation / length});
     }
     return true;
@@ -96,7 +99,8 @@ bool ReadPoses(const Json& root, Checker& check, GhostRun& run) {
         for (std::size_t p = 0; p < run.pieces.size(); ++p) {
             float v[4];
             for (std::size_t c = 0; c < 4; ++c) {
-                if (!check.Number(sample[4 * p + c], at + "[" + std::to_string(4 * p + c) + "]", v[c])) return false;
+                if (!check.Number(sample[4 * p + c], at + "[" + std::to_string(4 * p + c) + "]", v[c]))
+                    return false;
             }
             run.poses.push_back({{v[0], v[1], v[2]}, v[3]});
         }
@@ -135,9 +139,10 @@ bool GhostRun::Beats(const GhostRun& other) const {
 std::string EncodeGhost(const GhostRun& run) {
     Json pieces = Json::array();
     for (const GhostRun::Piece& piece : run.pieces) {
-        pieces.push_back({{"part", piece.part},
-                          {"turn", {Rounded(piece.turn.w), Rounded(piece.turn.x), Rounded(piece.turn.y),
-                                    Rounded(piece.turn.z)}}});
+        pieces.push_back(
+            {{"part", piece.part},
+             {"turn",
+              {Rounded(piece.turn.w), Rounded(piece.turn.x), Rounded(piece.turn.y), Rounded(piece.turn.z)}}});
     }
     Json poses = Json::array();
     for (std::size_t sample = 0; sample < run.SampleCount(); ++sample) {
@@ -150,10 +155,10 @@ std::string EncodeGhost(const GhostRun& run) {
         }
         poses.push_back(std::move(line));
     }
-    const Json file = {{"format", GhostRun::FORMAT},         {"level", run.level},
-                       {"finished", run.finished},           {"time", Rounded(run.time)},
-                       {"distance", Rounded(run.distance)},  {"interval", Rounded(GhostRun::SAMPLE_INTERVAL)},
-                       {"pieces", std::move(pieces)},        {"poses", std::move(poses)}};
+    const Json file = {{"format", GhostRun::FORMAT},        {"level", run.level},
+                       {"finished", run.finished},          {"time", Rounded(run.time)},
+                       {"distance", Rounded(run.distance)}, {"interval", Rounded(GhostRun::SAMPLE_INTERVAL)},
+                       {"pieces", std::move(pieces)},       {"poses", std::move(poses)}};
     return file.dump();
 }
 
@@ -193,7 +198,8 @@ std::optional<GhostRun> DecodeGhost(std::string_view text, std::string_view leve
     const Json* time = check.Field(root, "time");
     const Json* distance = time ? check.Field(root, "distance") : nullptr;
     const Json* sampling = distance ? check.Field(root, "interval") : nullptr;
-    if (!sampling || !check.Number(*time, "time", run.time) || !check.Number(*distance, "distance", run.distance) ||
+    if (!sampling || !check.Number(*time, "time", run.time) ||
+        !check.Number(*distance, "distance", run.distance) ||
         !check.Number(*sampling, "interval", interval)) {
         return std::nullopt;
     }
@@ -202,7 +208,8 @@ std::optional<GhostRun> DecodeGhost(std::string_view text, std::string_view leve
         return std::nullopt;
     }
     if (std::abs(interval - GhostRun::SAMPLE_INTERVAL) > 1e-6f) {
-        check.Fail("interval", "not " + std::to_string(GhostRun::SAMPLE_INTERVAL).substr(0, 3) + " s, the rate runs are sampled at");
+        check.Fail("interval", "not " + std::to_string(GhostRun::SAMPLE_INTERVAL).substr(0, 3) +
+                                   " s, the rate runs are sampled at");
         return std::nullopt;
     }
     if (!ReadPieces(root, check, run) || !ReadPoses(root, check, run)) return std::nullopt;

@@ -12,7 +12,8 @@ namespace {
 /// A level name the content gave is a file name here only when it cannot leave the folder or hide.
 bool SafeFileName(std::string_view name) {
     return !name.empty() && name.front() != '.' && std::all_of(name.begin(), name.end(), [](char c) {
-        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
+               c == '_';
     });
 }
 
@@ -71,8 +72,9 @@ void GhostStore::Read(const Level& level, Entry& entry) {
     std::optional<GhostRun> run = DecodeGhost(read.bytes, level.name, problem);
     if (run && problem.empty()) problem = UnknownPart(*run);
     if (!run || !problem.empty()) {
-        engine::GetLog().Warning("Ghost file \"" + file.string() + "\": " + problem + "; the level has no ghost (" +
-                                 engine::GetDataFiles().KeepCorrupt(file) + ")");
+        engine::GetLog().Warning("Ghost file \"" + file.string() + "\": " + problem +
+                                 "; the level has no ghost (" + engine::GetDataFiles().KeepCorrupt(file) +
+                                 ")");
         return;
     }
     entry.run = std::move(*run);

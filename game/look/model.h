@@ -78,7 +78,9 @@ engine::Object* AddModelChild(engine::Object& parent, const std::string& name, c
 template <typename Visit>
 void ForEachModelVertex(const engine::Object& object, const engine::Mat4& toRoot, Visit&& visit) {
     if (const auto* filter = object.GetComponent<engine::MeshFilter>(); filter && filter->GetMesh()) {
-        for (const engine::Vec3& vertex : filter->GetMesh()->Vertices()) visit(engine::Vec3(toRoot * engine::Vec4(vertex, 1.0f)));
+        for (const engine::Vec3& vertex : filter->GetMesh()->Vertices()) {
+            visit(engine::Vec3(toRoot * engine::Vec4(vertex, 1.0f)));
+        }
     }
     for (const engine::Transform* child : object.GetTransform().Children()) {
         const engine::Mat4 placement = glm::translate(engine::Mat4(1.0f), child->LocalPosition()) *

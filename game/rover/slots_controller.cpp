@@ -174,8 +174,8 @@ engine::Vec3 SlotsController::SlotViewportPoint(int slotId, engine::Vec2 offset)
 }
 
 engine::Vec3 SlotsController::GetPositionInSlot(int slotId) const {
-    return RayPointAtDepthOffset(MainCamera().ViewportPointToRay(SlotViewportPoint(slotId, engine::Vec2(0.0f))),
-                                 TRAY_DEPTH_OFFSET);
+    const engine::Vec3 centre = SlotViewportPoint(slotId, engine::Vec2(0.0f));
+    return RayPointAtDepthOffset(MainCamera().ViewportPointToRay(centre), TRAY_DEPTH_OFFSET);
 }
 
 float SlotsController::RestScale(int slotId) const {

@@ -1,7 +1,7 @@
 #pragma once
 /// The main menu's own icons, drawn by code in the engine's icon style (white shapes over [-1, 1]², tinted
-/// by the image's colour): the store's shopping bag, the consent shield, the ghost switch, and the pictures a settings link
-/// may wear. Link content names its picture (`LinkIcon`).
+/// by the image's colour): the store's shopping bag, the consent shield, the ghost switch, and the pictures
+/// a settings link may wear. Link content names its picture (`LinkIcon`).
 
 #include <string_view>
 

@@ -1,10 +1,23 @@
 #include "game/ui/settings_panel.h"
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "engine/core/object.h"
+#include "engine/ui/canvas_group.h"
 #include "game/ui/button_sound.h"
+#include "game/ui/ui_level_number_text.h"
 
 namespace game {
+
+namespace {
+
+engine::CanvasGroup* LevelLabelGroup() {
+    UILevelNumberText* label = UILevelNumberText::instance->Get();
+    return label ? label->GetComponent<engine::CanvasGroup>() : nullptr;
+}
+
+}  // namespace
 
 engine::ContextStatic<engine::Ref<SettingsPanel>> SettingsPanel::instance;
 engine::ContextStatic<bool> SettingsPanel::isPanelActive;
@@ -33,6 +46,22 @@ void SettingsPanel::OnStart() {
         button->rectTransform->anchoredPosition = buttonPositions[i];
         y -= elementSpace;
     }
+}
+
+// On a narrow screen the unfolded column's name tags reach over the level label: the label fades back while
+// the column is out. Moved toward its goal every frame rather than tweened, so whatever ends the column (a
+// fold, an immediate fold as the menu leaves, the panel switched off) leaves the label whole.
+void SettingsPanel::OnUpdate() {
+    engine::CanvasGroup* label = LevelLabelGroup();
+    if (!label) return;
+    const float goal = isActiveSettingsButton ? LABEL_ALPHA_UNDER_COLUMN : 1.0f;
+    const float step = engine::Context::Current().time.UnscaledDeltaTime() * (1.0f - LABEL_ALPHA_UNDER_COLUMN) /
+                       LABEL_FADE_SECONDS;
+    label->alpha = label->alpha > goal ? std::max(goal, label->alpha - step) : std::min(goal, label->alpha + step);
+}
+
+void SettingsPanel::OnDisable() {
+    if (engine::CanvasGroup* label = LevelLabelGroup()) label->alpha = 1.0f;
 }
 
 void SettingsPanel::OnDestroy() {

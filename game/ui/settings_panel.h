@@ -32,8 +32,12 @@ class SettingsPanel : public engine::Behaviour {
 public:
     static constexpr float POP_SCALE = 1.1f;
 
+    /// How far the level label fades while the column is out, and how long the fade takes either way.
+    static constexpr float LABEL_ALPHA_UNDER_COLUMN = 0.2f;
+    static constexpr float LABEL_FADE_SECONDS = 0.2f;
+
     explicit SettingsPanel(std::shared_ptr<SettingsAnimation> animation)
-        : settingsAnimation(std::move(animation)) {}
+        : Behaviour(engine::TickUpdate), settingsAnimation(std::move(animation)) {}
 
     std::shared_ptr<SettingsAnimation> settingsAnimation;
     UIScalableObject mainRect;
@@ -68,6 +72,8 @@ public:
 protected:
     void OnCreate() override;
     void OnStart() override;
+    void OnUpdate() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
 private:

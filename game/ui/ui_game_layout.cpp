@@ -6,6 +6,7 @@
 
 #include "engine/core/context.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/icons.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/shadow.h"
@@ -145,6 +146,8 @@ engine::Text& BuildLevelNumberLabel(Object& mainCanvas) {
     rect.GetTransform().SetLocalScale(engine::Vec3(0.0f));
     auto& text = Label(rect, std::string(UIGame::LEVEL_LABEL), 104.0f, Color::White());
     rect.GetObject().AddComponent<engine::Shadow>(Color(0.1f, 0.25f, 0.5f, 0.45f), Vec2(0.0f, -7.0f));
+    // Faded by the settings column while it is unfolded over the label.
+    rect.GetObject().AddComponent<engine::CanvasGroup>();
     text.SetEnabled(false);
     auto& label = rect.GetObject().AddComponent<UILevelNumberText>();
     label.uIScalableObject.rect = &rect;

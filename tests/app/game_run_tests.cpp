@@ -358,6 +358,9 @@ TEST(GameRun, SimulateFinishesLevelOneAndRefusesWhatTheLevelDoesNotOffer) {
     ASSERT_FALSE(outcome.is_discarded()) << run.output;
     EXPECT_EQ(outcome["result"], "finished");
     EXPECT_GT(outcome["coins"].get<int>(), 0);
+    // Level 1 lays out 14 coins along its two stretches; the run picks up some of them, never more.
+    EXPECT_EQ(outcome["coinsOnLevel"], 14);
+    EXPECT_LE(outcome["coins"].get<int>(), 14);
 
     const RunResult crash = RunGame("simulate --level 3 --parts rocket@3,wings@4" + CONTENT);
     EXPECT_EQ(crash.exitCode, 1) << crash.output;

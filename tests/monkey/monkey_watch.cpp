@@ -220,20 +220,14 @@ std::string Watch::Level() {
     return {};
 }
 
-void Watch::NoteLaunch() {
+std::string Watch::RoverParts() {
     const game::RoverBehavior& rover = *game::LevelController::Rover();
     const bool running = rover.IsRunning();
-    if (running && !runningAtLastLook_) {
+    if (rover.Launches() != launchesSeen_) {
+        launchesSeen_ = rover.Launches();
         launchedWith_ = rover.parts;
         ++counts_.launches;
     }
-    runningAtLastLook_ = running;
-}
-
-std::string Watch::RoverParts() {
-    NoteLaunch();
-    const game::RoverBehavior& rover = *game::LevelController::Rover();
-    const bool running = rover.IsRunning();
     if (rover.IsCrashed() && !wasCrashed_) ++counts_.crashes;
     wasCrashed_ = rover.IsCrashed();
     wasRunning_ = running;

@@ -53,7 +53,8 @@ TEST(GhostRun, APoseBetweenTwoSamplesLiesBetweenThemAndTheLastOneIsHeld) {
     EXPECT_FLOAT_EQ(run.Length(), 0.2f);
     // A turn about z of the piece's rotation at the launch.
     const engine::Quat rotation = run.Rotation(1, {{0, 0, 0}, 90.0f});
-    const engine::Quat expected = glm::angleAxis(glm::radians(90.0f), engine::Vec3(0, 0, 1)) * run.pieces[1].turn;
+    const engine::Quat expected =
+        glm::angleAxis(glm::radians(90.0f), engine::Vec3(0, 0, 1)) * run.pieces[1].turn;
     EXPECT_NEAR(glm::abs(glm::dot(rotation, expected)), 1.0f, 1e-5f);
 }
 
@@ -118,8 +119,10 @@ TEST(GhostRun, EveryDamagedFieldIsNamedWithItsProblem) {
         {replaced("\"distance\":2.0", "\"distance\":\"far\""), "distance: not a number"},
         {replaced("\"interval\":", "\"interval\":2e9,\"x\":"), "interval: not a finite number"},
         {replaced("\"part\":\"wheel\"", "\"part\":\"\""), "pieces[1].part: not a part's name"},
-        {replaced("\"turn\":[1.0,0.0,0.0,0.0]", "\"turn\":[2.0,0.0,0.0,0.0]"), "pieces[0].turn: not a rotation"},
-        {replaced("\"turn\":[1.0,0.0,0.0,0.0]", "\"turn\":[1.0,0.0]"), "pieces[0].turn: holds 2 entries, not 4"},
+        {replaced("\"turn\":[1.0,0.0,0.0,0.0]", "\"turn\":[2.0,0.0,0.0,0.0]"),
+         "pieces[0].turn: not a rotation"},
+        {replaced("\"turn\":[1.0,0.0,0.0,0.0]", "\"turn\":[1.0,0.0]"),
+         "pieces[0].turn: holds 2 entries, not 4"},
         {replaced("[0.0,1.0,0.5,0.0,-0.8,0.6,-0.55,0.0]", "[0.0,1.0,0.5,0.0,-0.8,0.6,-0.55]"),
          "poses[0]: holds 7 entries, not 8"},
         {replaced("\"poses\":[", "\"poses\":[[0,0,0,0,0,0,0,null],"), "poses[0][7]: not a number"},
@@ -127,7 +130,8 @@ TEST(GhostRun, EveryDamagedFieldIsNamedWithItsProblem) {
     for (const Case& c : cases) {
         std::string problem;
         EXPECT_FALSE(game::DecodeGhost(c.text, "level-07", problem)) << c.problem;
-        EXPECT_NE(problem.find(c.problem), std::string::npos) << problem << " where " << c.problem << " was due";
+        EXPECT_NE(problem.find(c.problem), std::string::npos)
+            << problem << " where " << c.problem << " was due";
     }
 }
 
@@ -176,7 +180,8 @@ TEST_F(GhostStoreFiles, ADamagedForeignOrOversizedFileIsOneWarningNoGhostAndKept
         const char* named;
     } cases[] = {
         {"cut short", game::EncodeGhost(ARun(false, 1.0f, 2.0f)).substr(0, 60), "(file): not JSON"},
-        {"an unknown part", game::EncodeGhost(ARun(false, 1.0f, 2.0f)), "pieces[0].part: no rover part named \"body\""},
+        {"an unknown part", game::EncodeGhost(ARun(false, 1.0f, 2.0f)),
+         "pieces[0].part: no rover part named \"body\""},
         {"oversized", std::string(GhostStore::MAX_FILE_SIZE + 1, ' '), "larger than"},
     };
     for (const Case& c : cases) {
@@ -192,7 +197,8 @@ TEST_F(GhostStoreFiles, ADamagedForeignOrOversizedFileIsOneWarningNoGhostAndKept
         EXPECT_EQ(log.Count(engine::LogLevel::Warning, c.named), 1) << c.what;
         EXPECT_FALSE(fs::exists(File())) << c.what << ": moved aside";
         std::size_t kept = 0;
-        for (const auto& entry : fs::directory_iterator(File().parent_path())) kept += entry.is_regular_file();
+        for (const auto& entry : fs::directory_iterator(File().parent_path()))
+            kept += entry.is_regular_file();
         EXPECT_EQ(kept, 1u) << c.what << ": the bad file is kept aside, not deleted";
         // The next good run is written in its place.
         EXPECT_TRUE(store.Offer(level_, ARun(false, 1.0f, 2.0f)));

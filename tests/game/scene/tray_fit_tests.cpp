@@ -21,8 +21,9 @@ using engine::UiRect;
 using whole_game::Player;
 
 int TrayCount(const game::Level& level) {
-    return static_cast<int>(std::count_if(level.parts.begin(), level.parts.end(),
-                                          [](const game::RoverPartData& part) { return !part.IsPlacedAlready(); }));
+    return static_cast<int>(
+        std::count_if(level.parts.begin(), level.parts.end(),
+                      [](const game::RoverPartData& part) { return !part.IsPlacedAlready(); }));
 }
 
 /// The level number of the shipped level with the most parts in the tray (the first of them).
@@ -42,12 +43,14 @@ void GrowOnScreen(const engine::Object& object, UiRect& rect) {
         const engine::Mat4 world = object.GetTransform().LocalToWorld();
         const engine::Camera& camera = *game::CameraController::MainCamera();
         for (const engine::Vec3& vertex : filter->GetMesh()->Vertices()) {
-            const engine::Vec3 seen = camera.WorldToScreenPoint(engine::Vec3(world * engine::Vec4(vertex, 1.0f)));
+            const engine::Vec3 seen =
+                camera.WorldToScreenPoint(engine::Vec3(world * engine::Vec4(vertex, 1.0f)));
             rect.min = glm::min(rect.min, engine::Vec2(seen));
             rect.max = glm::max(rect.max, engine::Vec2(seen));
         }
     }
-    for (const engine::Transform* child : object.GetTransform().Children()) GrowOnScreen(child->GetObject(), rect);
+    for (const engine::Transform* child : object.GetTransform().Children())
+        GrowOnScreen(child->GetObject(), rect);
 }
 
 UiRect ScreenRectOf(const engine::Object& object) {

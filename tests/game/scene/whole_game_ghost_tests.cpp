@@ -43,7 +43,8 @@ void CrashOnce(Player& player) {
     player.Seconds(1.0f);
     ASSERT_TRUE(player.Assemble(NO_ROCKET).empty());
     ASSERT_TRUE(player.Tap(MENU_PLAY));
-    ASSERT_TRUE(player.WaitFor(Player::Displayed<game::UIGameOver>, 30.0f)) << "the unfired rocket falls short";
+    ASSERT_TRUE(player.WaitFor(Player::Displayed<game::UIGameOver>, 30.0f))
+        << "the unfired rocket falls short";
 }
 
 void Retry(Player& player) {
@@ -73,9 +74,11 @@ TEST(WholeGameGhost, ARunIsRecordedFromItsLaunchAndItsRetryPlaysItBesideTheRover
     ASSERT_EQ(best->pieces.size(), 1 + Rover().parts.size()) << "the body and each mounted part";
     EXPECT_EQ(best->pieces[0].part, "body");
     // A sample every tenth of a second of the run's clock, from the launch to the crash.
-    EXPECT_EQ(best->SampleCount(), static_cast<std::size_t>(std::floor(best->time / game::GhostRun::SAMPLE_INTERVAL + 1e-3f)) + 1);
+    EXPECT_EQ(best->SampleCount(),
+              static_cast<std::size_t>(std::floor(best->time / game::GhostRun::SAMPLE_INTERVAL + 1e-3f)) + 1);
     EXPECT_GT(best->time, 1.0f);
-    EXPECT_LT(glm::distance(best->PoseAt(0, 0.0f).position, engine::Vec3(0.0f)), 0.05f) << "launched at the origin";
+    EXPECT_LT(glm::distance(best->PoseAt(0, 0.0f).position, engine::Vec3(0.0f)), 0.05f)
+        << "launched at the origin";
     EXPECT_GT(best->distance, 5.0f);
     EXPECT_NEAR(best->distance, best->PoseAt(0, best->time).position.x, 1.0f);
     EXPECT_FALSE(ghost.Playing()) << "a first run has no ghost";
@@ -107,9 +110,10 @@ TEST(WholeGameGhost, ARunIsRecordedFromItsLaunchAndItsRetryPlaysItBesideTheRover
             const engine::Object* piece = ghost.GhostPiece(i);
             ASSERT_NE(piece, nullptr) << i;
             const game::GhostPose recorded = best->PoseAt(i, at);
-            EXPECT_LT(glm::distance(piece->GetTransform().Position(),
-                                    recorded.position + engine::Vec3(0, 0, game::GhostBehavior::DEPTH_BEHIND)),
-                      1e-3f)
+            EXPECT_LT(
+                glm::distance(piece->GetTransform().Position(),
+                              recorded.position + engine::Vec3(0, 0, game::GhostBehavior::DEPTH_BEHIND)),
+                1e-3f)
                 << "piece " << i << " at " << at << " s";
         }
         // A retried run parts from its ghost after a couple of seconds (the physics does not replay a run
@@ -120,7 +124,8 @@ TEST(WholeGameGhost, ARunIsRecordedFromItsLaunchAndItsRetryPlaysItBesideTheRover
             << "the ghost leaves beside the rover, at " << at << " s";
     }
     EXPECT_GT(checked, 60);
-    ASSERT_TRUE(player.WaitFor([&] { return !ghost.Playing(); }, 2.0f)) << "the ghost fades out after the crash";
+    ASSERT_TRUE(player.WaitFor([&] { return !ghost.Playing(); }, 2.0f))
+        << "the ghost fades out after the crash";
 }
 
 TEST(WholeGameGhost, WithTheSettingOffARetryShowsNoGhost) {

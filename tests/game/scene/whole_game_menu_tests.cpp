@@ -7,6 +7,7 @@
 
 #include "engine/audio/audio_device.h"
 #include "engine/audio/vibrator.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
 #include "game/ads/ads_manager.h"
 #include "game/core/audio/controller.h"
@@ -18,7 +19,9 @@
 #include "game/ui/floating_message.h"
 #include "game/ui/store_item_ui.h"
 #include "game/ui/ui_controller.h"
+#include "game/ui/settings_panel.h"
 #include "game/ui/ui_game.h"
+#include "game/ui/ui_level_number_text.h"
 #include "game/ui/ui_main_menu.h"
 #include "game/ui/ui_store.h"
 #include "tests/game/scene/game_player.h"
@@ -177,3 +180,26 @@ TEST(WholeGameMenu, TheSettingsColumnSilencesTheGameStopsVibrationAndReopensTheC
 }
 
 }  // namespace
+
+// The column's name tags reach over the level label on narrow screens, so the label fades while the column is
+// out; PLAY with the column still out folds it at once, and the run's label must be whole again.
+TEST(WholeGameMenu, TheLevelLabelFadesUnderTheUnfoldedColumnAndIsWholeAgainInTheRun) {
+    Player player(1, game::HeadlessGame::Launch::Returning);
+    ASSERT_TRUE(player.game.Problems().empty()) << player.game.Problems().front();
+    player.Seconds(1.0f);
+    const engine::CanvasGroup* label =
+        game::UILevelNumberText::instance->Get()->GetComponent<engine::CanvasGroup>();
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->alpha, 1.0f);
+    ASSERT_TRUE(player.Tap("UI/UIMainMenu/Settings/Gear"));
+    player.Seconds(1.0f);
+    EXPECT_EQ(label->alpha, game::SettingsPanel::LABEL_ALPHA_UNDER_COLUMN);
+
+    const std::vector<std::string> problems = player.AssembleLevelOne();
+    ASSERT_TRUE(problems.empty()) << problems.front();
+    ASSERT_TRUE(player.Tap("UI/UIMainMenu/Play"));
+    player.Seconds(1.0f);
+    ASSERT_TRUE(game::LevelController::Rover()->IsRunning());
+    EXPECT_TRUE(game::UILevelNumberText::IsDisplayed.Get());
+    EXPECT_EQ(label->alpha, 1.0f);
+}
