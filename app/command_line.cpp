@@ -11,6 +11,7 @@
 
 #include "engine/core/charconv.h"
 #include "engine/core/paths.h"
+#include "engine/platform/backend.h"
 
 namespace app {
 
@@ -40,6 +41,35 @@ std::optional<std::pair<int, int>> ParseSize(const std::string& text) {
     const auto h = ParseNumber<int>(text.substr(cross + 1));
     if (!w || !h || *w <= 0 || *h <= 0) return std::nullopt;
     return std::pair{*w, *h};
+}
+
+/// "TOP,BOTTOM,LEFT,RIGHT", each a whole number from 0 to the longest side, or nullopt.
+std::optional<engine::SafeAreaInsets> ParseSafeArea(const std::string& text) {
+    int sides[4] = {};
+    std::size_t from = 0;
+    for (int i = 0; i < 4; ++i) {
+        const std::size_t comma = i < 3 ? text.find(',', from) : text.size();
+        if (comma == std::string::npos) return std::nullopt;
+        const auto value = ParseNumber<int>(text.substr(from, comma - from));
+        if (!value || *value < 0 || *value > MOST_SCREEN_SIDE) return std::nullopt;
+        sides[i] = *value;
+        from = comma + 1;
+    }
+    return engine::SafeAreaInsets{sides[0], sides[1], sides[2], sides[3]};
+}
+
+/// Why `insets` leave nothing of a `width` x `height` screen to lay the controls out in; "" when they leave room.
+std::string SafeAreaLeavesNoRoom(const engine::SafeAreaInsets& insets, int width, int height) {
+    const std::string screen = std::to_string(width) + "x" + std::to_string(height);
+    if (insets.top + insets.bottom >= height) {
+        return "top and bottom together (" + std::to_string(insets.top + insets.bottom) + ") leave nothing of the " +
+               screen + " screen's height";
+    }
+    if (insets.left + insets.right >= width) {
+        return "left and right together (" + std::to_string(insets.left + insets.right) + ") leave nothing of the " +
+               screen + " screen's width";
+    }
+    return {};
 }
 
 /// An empty value would silently mean the default (the player's real data folder, say), not what was typed.
@@ -137,6 +167,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
             options.uiGallery = true;
         } else if (flag == "--trace-progress") {
             options.traceProgress = true;
+        } else if (flag == "--record-ghosts") {
+            options.recordGhosts = true;
         } else if (flag == "--frames") {
             if (!hasValue) return fail("--frames needs a number of frames");
             const std::string& text = value();
@@ -158,6 +190,14 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
             }
             options.width = size->first;
             options.height = size->second;
+        } else if (flag == "--safe-area") {
+            if (!hasValue) return fail("--safe-area needs TOP,BOTTOM,LEFT,RIGHT insets, for example 120,80,0,0");
+            const std::string& text = value();
+            options.safeArea = ParseSafeArea(text);
+            if (!options.safeArea) {
+                return fail("--safe-area: '" + text + "' is not TOP,BOTTOM,LEFT,RIGHT in whole numbers from 0 to " +
+                            std::to_string(MOST_SCREEN_SIDE) + ", e.g. 120,80,0,0");
+            }
         } else if (flag == "--ads") {
             if (!hasValue) {
                 return fail("--ads needs a settings file in the content folder, e.g. ads-admob.json");
@@ -197,6 +237,15 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
     if (options.command == Command::Simulate && !options.partsList.empty() && !options.level) {
         return fail("simulate --parts needs --level N");
     }
+    if (options.safeArea) {
+        // Against the size the run starts at; a window made smaller later squeezes the pages instead.
+        const int width = options.width.value_or(options.headless ? engine::BackendOptions::HEADLESS_WIDTH
+                                                                  : engine::BackendOptions::WINDOW_WIDTH);
+        const int height = options.height.value_or(options.headless ? engine::BackendOptions::HEADLESS_HEIGHT
+                                                                    : engine::BackendOptions::WINDOW_HEIGHT);
+        const std::string problem = SafeAreaLeavesNoRoom(*options.safeArea, width, height);
+        if (!problem.empty()) return fail("--safe-area: " + problem);
+    }
     if (options.command == Command::Play && options.headless && !options.frames) {
         return fail("--headless needs --frames N: a run without a window has no other way to end");
     }
@@ -228,9 +277,12 @@ std::string UsageText() {
            "  --content DIR           content folder (default: the installed content)\n"
            "  --seed N                seed of the random generator, for repeatable runs\n"
            "  --size WxH              screen size in pixels (default 1080x1920 headless)\n"
+           "  --safe-area T,B,L,R     insets of the screen's safe area (notches, system bars) in the\n"
+           "                          units of --size: no control is laid out under them\n"
            "  --input FILE            play back the timed pointer and key events in FILE\n"
            "  --dump-state FILE       write the game's state as JSON when the run ends\n"
            "  --trace-progress        print the frame, coins, level and unlocked skins every frame\n"
+           "  --record-ghosts         keep each level's best run in the data folder in a headless run too\n"
            "  --trace-frames FILE     write each frame's CPU and wall time in milliseconds to FILE\n"
            "  --screenshot FILE       save the last frame as PNG\n"
            "  --ui-gallery            show the UI toolkit's demonstration page instead of the game\n"

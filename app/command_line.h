@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/screen.h"
+
 namespace app {
 
 enum class Command { Play, CheckContent, Simulate, Explore, Help, Version };
@@ -21,6 +23,8 @@ struct Options {
     std::optional<std::uint64_t> seed;
     /// Screen size in pixels; absent: 1080x1920 headless, the window's own size otherwise.
     std::optional<int> width, height;
+    /// The safe area's insets, in the units of --size; absent: the platform's own.
+    std::optional<engine::SafeAreaInsets> safeArea;
     std::string dumpStateFile;
     /// Timed pointer and key events to play back (docs/input-scripts.md).
     std::string inputFile;
@@ -33,6 +37,8 @@ struct Options {
     std::string adFailures;
     /// Print the player's progress on stdout every frame (app/progress_trace.h).
     bool traceProgress = false;
+    /// Keep the best run of each level in the data folder also in a headless run (a window always does).
+    bool recordGhosts = false;
     /// Write each frame's CPU and wall time to this file (app/frame_trace.h).
     std::string traceFramesFile;
 

@@ -20,12 +20,10 @@ int Fail(const std::vector<std::string>& problems) {
     return 2;
 }
 
-int LevelCount(const std::filesystem::path& content, std::vector<std::string>& problems) {
+game::LevelContent ReadLevels(const std::filesystem::path& content) {
     engine::Context scratch;
     scratch.log.SetEchoToStderr(false);
-    const game::LevelContent levels = game::LoadLevelContent(content);
-    problems = levels.errors;
-    return static_cast<int>(levels.database.levels.size());
+    return game::LoadLevelContent(content);
 }
 
 nlohmann::json Json(const game::LevelExploration& level) {
@@ -56,16 +54,16 @@ void PrintRow(const game::LevelExploration& level) {
 
 int Explore(const Options& options) {
     const std::filesystem::path content = ContentFolder(options);
-    std::vector<std::string> problems;
-    const int count = LevelCount(content, problems);
-    if (!problems.empty()) return Fail(problems);
+    const game::LevelContent levels = ReadLevels(content);
+    if (!levels.Ok()) return Fail(levels.errors);
+    const int count = levels.database.LevelsAmount();
     if (options.level && *options.level > count) {
         return Fail({"--level " + std::to_string(*options.level) + ": there are " + std::to_string(count) + " levels"});
     }
     const int first = options.level.value_or(1);
     const int last = options.level.value_or(count);
 
-    nlohmann::json levels = nlohmann::json::array();
+    nlohmann::json rows = nlohmann::json::array();
     if (!options.json) PrintHeader();
     for (int number = first; number <= last; ++number) {
         game::ExploreRequest request;
@@ -73,13 +71,13 @@ int Explore(const Options& options) {
         request.level = number;
         request.samples = options.samples;
         request.seed = options.seed.value_or(0);
-        const auto result = game::Explore(request);
+        const auto result = game::Explore(request, levels.database);
         if (const auto* failed = std::get_if<std::vector<std::string>>(&result)) return Fail(*failed);
         const game::LevelExploration& level = std::get<game::LevelExploration>(result);
-        if (options.json) levels.push_back(Json(level));
+        if (options.json) rows.push_back(Json(level));
         else PrintRow(level);
     }
-    if (options.json) std::printf("%s\n", levels.dump(2).c_str());
+    if (options.json) std::printf("%s\n", rows.dump(2).c_str());
     return 0;
 }
 

@@ -14,11 +14,13 @@
 #include "engine/core/paths.h"
 #include "engine/input/input_script.h"
 #include "engine/platform/application.h"
+#include "engine/platform/sdl_library.h"
 #include "engine/platform/system_browser.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/font.h"
 #include "game/ads/ads_settings_override.h"
 #include "game/core/startup/initialiser_content.h"
+#include "game/flow/ghost_store.h"
 #include "game/scene/game_scene.h"
 
 namespace app {
@@ -106,6 +108,8 @@ int Play(const Options& options) {
     if (!lockProblem.empty()) engine::GetLog().Warning("Data folder " + dataFolder.string() + ": " + lockProblem);
     if (options.seed) context.random.SetSeed(*options.seed);
     context.preferences.Open(context.paths.dataFolder);
+    // Nobody plays a headless run again, so its runs are not kept for a ghost unless asked.
+    game::GhostStore::keepOnDisk = !options.headless || options.recordGhosts;
 
     // Before any window work, so a missing font is one clear line and not a throw from inside a frame.
     try {
@@ -128,6 +132,18 @@ int Play(const Options& options) {
     }
     game::SetAdsSettingsOverride(std::move(ads));
 
+    // SDL is opened only for a window and a sound device; a missing one is one line here, not a stop in
+    // the middle of the start.
+    if (!options.headless || !options.screenshotFile.empty()) {
+        std::string missing;
+        if (!engine::SdlLibraryAvailable(missing)) {
+            std::fprintf(stderr, "cardboard-rover: %s (a window and sound need it; --headless does not)\n",
+                         missing.c_str());
+            return 2;
+        }
+    }
+    // Before the content is read, whose sound effects are only synthesised for an output that is heard.
+    if (!options.headless) engine::GetAudio().OpenDevice();
     const std::vector<std::string> errors = game::RegisterScenes(contentFolder);
     if (!errors.empty()) {
         PrintErrors(errors);
@@ -141,6 +157,7 @@ int Play(const Options& options) {
     backend.headless = options.headless;
     backend.width = options.width.value_or(0);
     backend.height = options.height.value_or(0);
+    backend.safeArea = options.safeArea;
     backend.screenshot = options.screenshotFile;
     backend.finishFrames = !options.traceFramesFile.empty();
     std::optional<FrameTrace> frameTrace;
@@ -163,7 +180,6 @@ int Play(const Options& options) {
         renderer.emplace();
         context.loop.SetRenderer(&*renderer);
     }
-    if (!options.headless) engine::GetAudio().OpenDevice();
     if (options.traceProgress) StartProgressTrace();
     context.scenes.LoadNow(options.uiGallery ? game::UI_GALLERY_SCENE_NAME : game::FIRST_SCENE_NAME);
 

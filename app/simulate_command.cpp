@@ -25,12 +25,13 @@ void Print(const game::SimulationOutcome& outcome, bool json) {
         const nlohmann::json document = {{"result", game::ResultName(outcome.result)},
                                          {"time", outcome.time},
                                          {"coins", outcome.coins},
+                                         {"coinsOnLevel", outcome.coinsOnLevel},
                                          {"distance", outcome.distance}};
         std::printf("%s\n", document.dump(2).c_str());
         return;
     }
-    std::printf("%s after %.2f s, %d coins, %.1f units\n", game::ResultName(outcome.result).c_str(), outcome.time,
-                outcome.coins, outcome.distance);
+    std::printf("%s after %.2f s, %d of %d coins, %.1f units\n", game::ResultName(outcome.result).c_str(),
+                outcome.time, outcome.coins, outcome.coinsOnLevel, outcome.distance);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "game/ads/ads_manager.h"
 #include "game/flow/game_controller.h"
 #include "game/flow/level_controller.h"
+#include "game/flow/ghost_behavior.h"
 #include "game/rover/rover_behavior.h"
 #include "game/rover/rover_part_behavior.h"
 #include "game/rover/snap_point.h"
@@ -45,6 +46,18 @@ const char* RoverState(const game::RoverBehavior& rover) {
     if (rover.IsCrashed()) return "crashed";
     if (rover.IsFinished()) return "finished";
     return rover.IsRunning() ? "running" : "assembling";
+}
+
+nlohmann::json Ghost() {
+    game::GhostBehavior* ghost = game::GhostBehavior::Instance();
+    const game::Level* level = game::LevelController::GetLevel();
+    if (!ghost) return nullptr;
+    const game::GhostRun* best = level ? ghost->store.Best(*level) : nullptr;
+    return {{"shown", game::GhostStore::Shown()},
+            {"playing", ghost->Playing()},
+            {"best", best ? nlohmann::json{{"finished", best->finished}, {"time", best->time}, {"distance", best->distance},
+                                           {"samples", best->SampleCount()}}
+                          : nlohmann::json(nullptr)}};
 }
 
 nlohmann::json Rover() {
@@ -110,6 +123,7 @@ nlohmann::json CollectState() {
         {"ads", game::AdsManager::DescribeState()},
         {"music", Music()},
         {"rover", Rover()},
+        {"ghost", Ghost()},
         {"level", game::GameController::Instance() ? nlohmann::json(game::GameController::CurrentLevelNumber()) : nullptr},
         {"coins", game::GameController::Instance() ? nlohmann::json(game::GameController::Coins()) : nullptr},
     };

@@ -1,6 +1,6 @@
 // Loading the next level in one game once its pools are warm, as pressing PLAY does
 // (GameController::LoadLevel: everything handed back to the pools, the rover reset, the level's body, tray,
-// tracks, coins, tapes, props and finish drawn and placed). Each iteration loads the next of the 30 levels in
+// tracks, coins, tapes, props and finish drawn and placed). Each iteration loads the next of the 40 levels in
 // play order, after every level has been loaded twice, so each pool holds as many copies as the largest level
 // asks for. The iteration's time is the load and the frame after it (the first physics step takes the moved
 // bodies); "load_*_ms" are the load alone: of each level's median load, the least, the median and the most
@@ -69,8 +69,8 @@ void BM_LevelLoad(benchmark::State& state) {
     state.counters["allocs_per_load"] =
         static_cast<double>(allocations) / static_cast<double>(state.iterations());
 }
-// Ten loads of each of the 30 levels.
-BENCHMARK(BM_LevelLoad)->Iterations(300)->Unit(benchmark::kMillisecond);
+// Ten loads of each of the 40 levels.
+BENCHMARK(BM_LevelLoad)->Iterations(400)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

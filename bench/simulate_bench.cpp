@@ -7,6 +7,8 @@
 //   coin allocates nothing (the coin keeps its pop, the sound takes a pooled source, the burst's disabler
 //   reuses an ended routine's frame). A fresh profile's first coin adds one preferences entry (a key is
 //   stored the first time it is written); in level 1 that coin falls in the warm-up frames.
+// - BM_RunFrameWithGhost: the same frame of level 1's second run, which records itself while the ghost of the
+//   first (kept at its finish) plays beside it.
 #include <chrono>
 #include <filesystem>
 #include <variant>
@@ -16,6 +18,7 @@
 #include "engine/content/content_reader.h"
 #include "bench/allocation_counter.h"
 #include "game/flow/game_controller.h"
+#include "game/flow/ghost_behavior.h"
 #include "game/flow/level_controller.h"
 #include "game/scene/headless_game.h"
 #include "game/scene/simulation.h"
@@ -50,18 +53,10 @@ void BM_SimulateLevelRun(benchmark::State& state) {
 }
 BENCHMARK(BM_SimulateLevelRun)->Unit(benchmark::kMillisecond);
 
-void BM_RunFrame(benchmark::State& state) {
-    const game::Solution solution = RecordedSolution("level-01.json");
-    game::HeadlessGame game(CONTENT, solution.level, 0);
-    if (!game.Problems().empty() || !game::DropParts(solution, game).empty()) {
-        state.SkipWithError("level 1's build phase did not start");
-        return;
-    }
-    // A returning player's profile: the coin balance is already stored, so the first coin's payment
-    // changes an entry instead of adding the profile's first one.
-    game::GameController::SetCoins(game::GameController::Coins());
-    game::LevelController::LaunchVehicle();
-    game.Frames(30);  // warm: the launch, the first contacts, the camera's blend into its follow
+/// Frames of the run launched just before, 30 to warm (the launch, the first contacts, the camera's blend into its
+/// follow) and one measured per iteration: wall time, "real_time_multiple" and heap allocations per frame.
+void MeasureRunFrames(benchmark::State& state, game::HeadlessGame& game) {
+    game.Frames(30);
     // The run takes about 4 s; a fresh launch keeps every measured frame inside one.
     int framesInRun = 30;
     std::uint64_t allocations = 0;
@@ -78,7 +73,50 @@ void BM_RunFrame(benchmark::State& state) {
     state.counters["real_time_multiple"] =
         benchmark::Counter(static_cast<double>(state.iterations()) * game::HeadlessGame::FRAME, benchmark::Counter::kIsRate);
 }
+
+void BM_RunFrame(benchmark::State& state) {
+    const game::Solution solution = RecordedSolution("level-01.json");
+    game::HeadlessGame game(CONTENT, solution.level, 0);
+    if (!game.Problems().empty() || !game::DropParts(solution, game).empty()) {
+        state.SkipWithError("level 1's build phase did not start");
+        return;
+    }
+    // A returning player's profile: the coin balance is already stored, so the first coin's payment
+    // changes an entry instead of adding the profile's first one.
+    game::GameController::SetCoins(game::GameController::Coins());
+    game::LevelController::LaunchVehicle();
+    MeasureRunFrames(state, game);
+}
 BENCHMARK(BM_RunFrame)->Iterations(160);
+
+void BM_RunFrameWithGhost(benchmark::State& state) {
+    const game::Solution solution = RecordedSolution("level-01.json");
+    game::HeadlessGame game(CONTENT, solution.level, 0);
+    if (!game.Problems().empty() || !game::DropParts(solution, game).empty()) {
+        state.SkipWithError("level 1's build phase did not start");
+        return;
+    }
+    game::GameController::SetCoins(game::GameController::Coins());
+    game::LevelController::LaunchVehicle();
+    game.Frames(600);  // to the finish, which keeps the run for its ghost
+    game::GhostBehavior* ghost = game::GhostBehavior::Instance();
+    if (!ghost || !ghost->store.Best(*game::LevelController::GetLevel())) {
+        state.SkipWithError("the first run was not kept");
+        return;
+    }
+    // The same level again, its rover put back as it was launched.
+    game::GameController::SetCurrentLevelNumber(solution.level);
+    game::GameController::LoadLevel();
+    game::LevelController::LaunchVehicle();
+    game.Frames(3);  // the next physics step sees the launch
+    if (!ghost->Playing()) {
+        state.SkipWithError("the ghost does not play");
+        return;
+    }
+    MeasureRunFrames(state, game);
+    if (!ghost->Playing()) state.SkipWithError("the ghost ended before the measured frames");
+}
+BENCHMARK(BM_RunFrameWithGhost)->Iterations(160);
 
 }  // namespace
 

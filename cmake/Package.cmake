@@ -44,10 +44,11 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 # /usr/bin like any other program, so its section is the general one.
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-# dpkg-shlibdeps names the library packages the binary links; the font and the GL driver it opens at run
-# time are added by name.
+# dpkg-shlibdeps names the library packages the binary links; the font, the GL driver, SDL and libcrypto,
+# which it opens at run time (SDL when a window or a sound first needs it, at its newest function's
+# version; libcrypto for the save cipher), are added by name.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, libgl1")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, libgl1, libsdl2-2.0-0 (>= 2.0.18), libssl3 (>= 3.0.0)")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libgl1-mesa-dri")
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS OFF)
 include(CPack)

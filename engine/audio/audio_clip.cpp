@@ -10,4 +10,7 @@ AudioClip::AudioClip(std::string name, int channels, std::vector<float> samples)
     frames_ = static_cast<int>(samples_.size()) / channels_;
 }
 
+AudioClip::AudioClip(std::string name, int channels, int frames)
+    : name_(std::move(name)), channels_(channels == 2 ? 2 : 1), frames_(frames > 0 ? frames : 0) {}
+
 }  // namespace engine

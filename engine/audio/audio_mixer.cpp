@@ -41,7 +41,7 @@ AudioMixer::VoiceId AudioMixer::Play(AudioClipPtr clip, const VoiceSettings& set
         if (index >= 0) {
             Voice& voice = voices_[index];
             const float volume = ClampVolume(settings.volume);
-            voice = Voice{clip->Samples().data(),
+            voice = Voice{clip->Silent() ? nullptr : clip->Samples().data(),
                           clip->Frames(),
                           clip->Channels(),
                           0.0,
@@ -137,9 +137,12 @@ struct FrameValue {
     float right;
 };
 
+/// CHANNELS 0 reads a silent clip, which has no samples.
 template <int CHANNELS>
 FrameValue Read(const float* samples, int index) {
-    if constexpr (CHANNELS == 1) {
+    if constexpr (CHANNELS == 0) {
+        return {0.0f, 0.0f};
+    } else if constexpr (CHANNELS == 1) {
         return {samples[index], samples[index]};
     } else {
         return {samples[2 * index], samples[2 * index + 1]};
@@ -175,8 +178,10 @@ bool AudioMixer::MixFrames(Voice& voice, float* out, int frames) {
 }
 
 void AudioMixer::MixVoice(Voice& voice, float* out, int frames) {
-    const bool sounding =
-        voice.channels == 1 ? MixFrames<1>(voice, out, frames) : MixFrames<2>(voice, out, frames);
+    // A silent clip goes through the same steps as a sound, so its voice ends and fades when a sound would.
+    const bool sounding = !voice.samples          ? MixFrames<0>(voice, out, frames)
+                          : voice.channels == 1 ? MixFrames<1>(voice, out, frames)
+                                                : MixFrames<2>(voice, out, frames);
     if (!sounding) voice.state = State::Free;
 }
 

@@ -9,4 +9,4 @@ target_sources(engine PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/synth.cpp
   ${CMAKE_CURRENT_LIST_DIR}/vibrator.cpp
 )
-target_link_libraries(engine PUBLIC SDL2::SDL2)
+target_link_libraries(engine PUBLIC cr_sdl)

@@ -159,10 +159,14 @@ void Normalise(std::vector<float>& samples, float peak) {
     for (float& sample : samples) sample *= scale;
 }
 
-AudioClipPtr SynthesiseTones(std::string name, const std::vector<Tone>& tones, float peak) {
+int ToneFrames(const std::vector<Tone>& tones) {
     float length = 0.0f;
     for (const Tone& tone : tones) length = std::max(length, ToneEnd(tone));
-    std::vector<float> samples(static_cast<std::size_t>(std::ceil(length * AUDIO_SAMPLE_RATE)), 0.0f);
+    return static_cast<int>(std::ceil(length * AUDIO_SAMPLE_RATE));
+}
+
+AudioClipPtr SynthesiseTones(std::string name, const std::vector<Tone>& tones, float peak) {
+    std::vector<float> samples(static_cast<std::size_t>(ToneFrames(tones)), 0.0f);
     std::uint32_t seed = 1;
     for (const Tone& tone : tones) AddTone(samples, 1, tone, false, seed++ * 2654435761u);
     Normalise(samples, peak);
@@ -179,6 +183,10 @@ AudioClipPtr RenderTones(std::string name, const std::vector<Tone>& tones, float
         AppendKey(key, tone.wave);
     }
     return CachedClip(key, [&] { return SynthesiseTones(std::move(name), tones, peak); });
+}
+
+AudioClipPtr SilentTones(std::string name, const std::vector<Tone>& tones) {
+    return std::make_shared<AudioClip>(std::move(name), 1, ToneFrames(tones));
 }
 
 std::optional<float> NoteFrequency(std::string_view note) {

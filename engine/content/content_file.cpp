@@ -142,9 +142,12 @@ ContentFile& ContentFile::operator=(ContentFile&&) noexcept = default;
 ContentFile::~ContentFile() = default;
 
 ContentFile ContentFile::Load(const std::filesystem::path& path) {
+    return FromRead(path, ReadFileLimited(path, MAX_SIZE));
+}
+
+ContentFile ContentFile::FromRead(const std::filesystem::path& path, const FileRead& read) {
     auto state = std::make_unique<ContentFileState>();
     state->name = path.generic_string();
-    const FileRead read = ReadFileLimited(path, MAX_SIZE);
     if (read.status == FileRead::Status::Missing) {
         state->AddError({}, "cannot be opened");
         return ContentFile(std::move(state));

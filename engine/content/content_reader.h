@@ -34,6 +34,7 @@
 namespace engine {
 
 struct ContentFileState;
+struct FileRead;
 
 /// Inclusive bounds of a whole number; the defaults are those of a 32-bit int.
 struct IntRange {
@@ -178,6 +179,8 @@ public:
     /// A file that cannot be read (missing, not a regular file, larger than MAX_SIZE), is not JSON or nests
     /// arrays and objects more than 100 deep gives one error and a root without value.
     static ContentFile Load(const std::filesystem::path& path);
+    /// The same from the file at `path` as it was read already.
+    static ContentFile FromRead(const std::filesystem::path& path, const FileRead& read);
     /// Parses text that stands for a file called `name` (tests, embedded defaults).
     static ContentFile Parse(std::string name, std::string_view text);
 

@@ -1,8 +1,18 @@
 #pragma once
 /// Facts about the screen the game is shown on. The backend fills them in; on a headless run they come
-/// from --size and stay put.
+/// from --size and --safe-area and stay put.
 
 namespace engine {
+
+/// How far in from each edge of the screen, in pixels, a notch, a rounded corner or a system bar (the home
+/// indicator, a camera cut-out) covers the picture: the screen's safe area is what they leave.
+struct SafeAreaInsets {
+    int top = 0;
+    int bottom = 0;
+    int left = 0;
+    int right = 0;
+    bool operator==(const SafeAreaInsets&) const = default;
+};
 
 class Screen {
 public:
@@ -29,6 +39,9 @@ public:
         height_ = height;
     }
     void SetDpi(float dpi) { dpi_ = dpi; }
+    /// The insets of the safe area, pixels (zero on a desktop window unless --safe-area says otherwise).
+    const SafeAreaInsets& SafeArea() const { return safeArea_; }
+    void SetSafeArea(const SafeAreaInsets& insets) { safeArea_ = insets; }
     void SetRefreshRate(int hertz) { refreshRate_ = hertz; }
 
 private:
@@ -38,20 +51,23 @@ private:
     int refreshRate_ = 60;
     int targetFrameRate_ = -1;
     int sleepTimeout_ = SYSTEM_SETTING;
+    SafeAreaInsets safeArea_;
 };
 
-/// What a behaviour keeps to notice, polling once a frame, that the screen changed size since it last
-/// looked: whatever it placed from the screen (a camera framing, objects over UI slots) it places again.
+/// What a behaviour keeps to notice, polling once a frame, that the screen changed size or safe area since
+/// it last looked: whatever it placed from the screen (a camera framing, objects over UI slots) it places
+/// again.
 class ScreenSizeWatch {
 public:
-    /// Remembers the size `screen` has now, so that only later changes count.
+    /// Remembers the size and safe area `screen` has now, so that only later changes count.
     void Reset(const Screen& screen) {
         width_ = screen.Width();
         height_ = screen.Height();
+        safeArea_ = screen.SafeArea();
     }
-    /// True once per change of size.
+    /// True once per change.
     bool Changed(const Screen& screen) {
-        if (screen.Width() == width_ && screen.Height() == height_) return false;
+        if (screen.Width() == width_ && screen.Height() == height_ && screen.SafeArea() == safeArea_) return false;
         Reset(screen);
         return true;
     }
@@ -59,6 +75,7 @@ public:
 private:
     int width_ = 0;
     int height_ = 0;
+    SafeAreaInsets safeArea_;
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@ add_library(engine STATIC
   core/file_read.cpp
   core/folder_lock.cpp
   core/frame_loop.cpp
+  core/lazy_library.cpp
   core/log.cpp
   core/math.cpp
   core/object.cpp
@@ -21,4 +22,4 @@ add_library(engine STATIC
   core/world.cpp
 )
 target_include_directories(engine PUBLIC ${PROJECT_SOURCE_DIR})
-target_link_libraries(engine PUBLIC glm::glm nlohmann_json::nlohmann_json PRIVATE cr_options)
+target_link_libraries(engine PUBLIC glm::glm nlohmann_json::nlohmann_json ${CMAKE_DL_LIBS} PRIVATE cr_options)

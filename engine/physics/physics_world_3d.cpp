@@ -45,10 +45,25 @@ bool NearlySame(const Quat& a, const Quat& b) {
     return std::abs(glm::dot(a, b)) > 1.0f - 1e-6f;
 }
 
+/// Bullet's pools hold 4,096 contact manifolds and as many pair algorithms, and their free lists are written
+/// through at once: four megabytes touched page by page, a third of a headless process's memory faults.
+/// A scene's props touch in tens of pairs; past the pools Bullet takes the heap, so a bigger scene still
+/// plays the same.
+constexpr int POOLED_PAIRS = 256;
+
+btDefaultCollisionConstructionInfo PoolSizes() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = POOLED_PAIRS;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = POOLED_PAIRS;
+    return info;
+}
+
 }  // namespace
 
 struct PhysicsWorld3D::Impl : btOverlapFilterCallback {
-    Impl() : dispatcher(&configuration), world(&dispatcher, &broadphase, &solver, &configuration) {
+    Impl()
+        : configuration(PoolSizes()), dispatcher(&configuration),
+          world(&dispatcher, &broadphase, &solver, &configuration) {
         world.getPairCache()->setOverlapFilterCallback(this);
     }
 

@@ -78,6 +78,7 @@ AdPage& AdPage::Open(double rewardSeconds, ClosedCallback onClosed) {
     Object& root = OverlayRoot(AD_PAGE_NAME, AD_PAGE_SORT_ORDER);
     auto& backdrop = Object::Create("Backdrop", &root)->AddComponent<RectTransform>();
     backdrop.StretchToParent();
+    backdrop.bleeds = true;
     // Catches every press, so nothing of the game under the ad can be touched.
     backdrop.GetObject().AddComponent<UIImage>(PAGE_COLOR, true);
     Label(Element(root, "Title", {0.5f, 0.5f}, {0.0f, 120.0f}, {900.0f, 160.0f}), "Test ad", 120.0f,

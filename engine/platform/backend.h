@@ -10,16 +10,17 @@
 #include <cstddef>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/core/screen.h"
 #include "engine/platform/platform_event.h"
 
 namespace engine {
 
 class FrameCapture;
-class Screen;
 
 /// How to show the game; the app fills it from the command line.
 struct BackendOptions {
@@ -35,6 +36,10 @@ struct BackendOptions {
     /// drawable size, larger on high-DPI displays). 0 (either side) keeps the default for the backend.
     int width = 0;
     int height = 0;
+    /// The safe area's insets in the same units as the size (the window's logical units, which are CSS
+    /// pixels in the browser), in place of the platform's own (the page's env(safe-area-inset-*) in the
+    /// browser, none on a desktop window or headless).
+    std::optional<SafeAreaInsets> safeArea;
     /// Seconds each frame stands for where nothing paces the loop (headless, or the offscreen video
     /// driver); must be > 0.
     float fixedFrameTime = 1.0f / 60.0f;
@@ -53,7 +58,8 @@ class Backend {
 public:
     virtual ~Backend() = default;
 
-    /// Opens the display, if the backend has one, and fills `screen` (size in pixels, dpi, refresh rate).
+    /// Opens the display, if the backend has one, and fills `screen` (size in pixels, safe area, dpi,
+    /// refresh rate).
     /// The backend keeps `screen` and updates it as the window changes. On failure it logs one error line
     /// and returns false; nothing is left open.
     virtual bool Open(Screen& screen) = 0;

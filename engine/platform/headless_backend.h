@@ -11,8 +11,8 @@ class HeadlessBackend : public Backend {
 public:
     explicit HeadlessBackend(const BackendOptions& options);
 
-    /// Sets the screen to the options' size (default 1080 x 1920) and a refresh rate matching the frame
-    /// time. Never fails.
+    /// Sets the screen to the options' size (default 1080 x 1920) and safe area (default none) and a refresh
+    /// rate matching the frame time. Never fails.
     bool Open(Screen& screen) override;
     /// The fixed frame time; never waits.
     float NextFrameTime(const Screen& screen) override;
@@ -20,6 +20,7 @@ public:
 private:
     int width_;
     int height_;
+    SafeAreaInsets safeArea_;
     float frameTime_;
 };
 

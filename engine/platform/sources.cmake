@@ -7,8 +7,9 @@ target_sources(engine PRIVATE
   platform/headless_backend.cpp
   platform/input_playback.cpp
   platform/offscreen_view.cpp
+  platform/sdl_library.cpp
   platform/sdl_input.cpp
   platform/system_browser.cpp
   platform/window_backend.cpp
 )
-target_link_libraries(engine PUBLIC SDL2::SDL2 cr_gl PRIVATE cr_stb)
+target_link_libraries(engine PUBLIC cr_sdl cr_gl PRIVATE cr_stb)

@@ -5,8 +5,13 @@
 #include "engine/render/gl.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string_view>
 #include <thread>
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten/emscripten.h>
+#endif
 
 #include "engine/core/log.h"
 #include "engine/core/screen.h"
@@ -23,6 +28,45 @@ constexpr const char* CONTEXT_KIND = "cannot create a WebGL 2 context";
 constexpr bool WEB_BUILD = false;
 constexpr const char* CONTEXT_KIND = "cannot create an OpenGL 3.3 core context";
 #endif
+
+#ifdef __EMSCRIPTEN__
+// The page's safe-area inset on one side (0 top, 1 bottom, 2 left, 3 right), CSS pixels. CSS alone knows
+// them, as env(safe-area-inset-*), so a hidden probe wears them as padding and its computed style is read;
+// the page's viewport-fit=cover is what makes the browser report them at all.
+EM_JS(double, cr_safe_area_inset, (int side), {
+    var probe = document.getElementById('cr-safe-area-probe');
+    if (!probe) {
+        probe = document.createElement('div');
+        probe.id = 'cr-safe-area-probe';
+        probe.style.cssText = 'position:fixed;left:0;top:0;width:0;height:0;visibility:hidden;' +
+            'pointer-events:none;padding:env(safe-area-inset-top) env(safe-area-inset-right) ' +
+            'env(safe-area-inset-bottom) env(safe-area-inset-left)';
+        document.body.appendChild(probe);
+    }
+    var style = getComputedStyle(probe);
+    var value = [style.paddingTop, style.paddingBottom, style.paddingLeft, style.paddingRight][side];
+    return parseFloat(value) || 0;
+});
+
+SafeAreaInsets PlatformSafeArea() {
+    const auto side = [](int which) { return static_cast<int>(std::lround(cr_safe_area_inset(which))); };
+    return {side(0), side(1), side(2), side(3)};
+}
+#else
+// SDL 2.26 tells of no notch or system bar; a desktop window has none.
+SafeAreaInsets PlatformSafeArea() {
+    return {};
+}
+#endif
+
+/// `insets` in window units turned into drawable pixels, `scale` (drawable per window unit) on each axis.
+SafeAreaInsets InPixels(const SafeAreaInsets& insets, float scaleX, float scaleY) {
+    const auto pixels = [](int units, float scale) {
+        return static_cast<int>(std::lround(static_cast<float>(units) * scale));
+    };
+    return {pixels(insets.top, scaleY), pixels(insets.bottom, scaleY), pixels(insets.left, scaleX),
+            pixels(insets.right, scaleX)};
+}
 
 std::string GlString(GLenum name) {
     const auto* text = reinterpret_cast<const char*>(glGetString(name));
@@ -154,6 +198,12 @@ void WindowBackend::UpdateScreen() {
     int windowHeight = 0;
     SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
     input_.SetGeometry(windowWidth, windowHeight, width, height);
+    if (width > 0 && height > 0 && windowWidth > 0 && windowHeight > 0) {
+        // Read again at every change: a phone turned round moves its notch to another edge.
+        screen_->SetSafeArea(InPixels(options_.safeArea ? *options_.safeArea : PlatformSafeArea(),
+                                      static_cast<float>(width) / static_cast<float>(windowWidth),
+                                      static_cast<float>(height) / static_cast<float>(windowHeight)));
+    }
     const int display = std::max(SDL_GetWindowDisplayIndex(window_), 0);
     float dpi = 0.0f;
     screen_->SetDpi(SDL_GetDisplayDPI(display, &dpi, nullptr, nullptr) == 0 ? dpi : 0.0f);

@@ -44,6 +44,23 @@ float CanvasScaler::ScaleFactor(const Vec2& screen) const {
     return std::exp2(byWidth + (byHeight - byWidth) * std::clamp(matchWidthOrHeight, 0.0f, 1.0f));
 }
 
+CanvasFrame CanvasFrame::On(int width, int height, const SafeAreaInsets& insets, const CanvasScaler* scaler) {
+    const Vec2 screen(static_cast<float>(width), static_cast<float>(height));
+    const auto cut = [](int inset, float side) { return std::clamp(static_cast<float>(inset), 0.0f, side); };
+    const Vec2 low(cut(insets.left, screen.x), cut(insets.bottom, screen.y));
+    const Vec2 high = glm::max(low, screen - Vec2(cut(insets.right, screen.x), cut(insets.top, screen.y)));
+    CanvasFrame frame;
+    frame.scale = scaler ? scaler->ScaleFactor(high - low) : 1.0f;
+    frame.size = screen / frame.scale;
+    frame.safe = {low / frame.scale, high / frame.scale};
+    return frame;
+}
+
+CanvasFrame CanvasFrame::OnScreen(const CanvasScaler* scaler) {
+    const Screen& screen = Context::Current().screen;
+    return On(screen.Width(), screen.Height(), screen.SafeArea(), scaler);
+}
+
 const std::vector<Canvas*>& Canvas::Roots() {
     return rootCanvases.Get();
 }
@@ -68,15 +85,46 @@ void Canvas::OnDisable() {
 }
 
 void Canvas::Layout(int width, int height) {
-    const Vec2 screen(static_cast<float>(width), static_cast<float>(height));
-    const CanvasScaler* scaler = GetComponent<CanvasScaler>();
-    scale_ = scaler ? scaler->ScaleFactor(screen) : 1.0f;
-    size_ = screen / scale_;
+    frame_ = CanvasFrame::On(width, height, Context::Current().screen.SafeArea(), GetComponent<CanvasScaler>());
     nodes_.clear();
     Inherited top;
-    top.rect = {Vec2(0.0f), size_};
-    top.toScreen = {Vec2(scale_), Vec2(0.0f)};
+    top.rect = {Vec2(0.0f), frame_.size};
+    top.toScreen = {Vec2(frame_.scale), Vec2(0.0f)};
     Visit(GetObject(), top, true);
+}
+
+namespace {
+
+bool IsRootObject(const Object& object) {
+    const auto* canvas = object.GetComponent<Canvas>();
+    return !object.Parent() || (canvas && canvas->IsRoot());
+}
+
+// The rectangle `object` gives its children on the current screen: its own, or a root's safe rectangle.
+UiRect PlannedArea(const Object& object) {
+    if (IsRootObject(object)) return CanvasFrame::OnScreen(object.GetComponent<CanvasScaler>()).safe;
+    return Canvas::PlannedRect(object);
+}
+
+}  // namespace
+
+UiRect Canvas::PlannedRect(const Object& object) {
+    if (IsRootObject(object)) return {Vec2(0.0f), CanvasFrame::OnScreen(object.GetComponent<CanvasScaler>()).size};
+    const UiRect outer = PlannedArea(*object.Parent());
+    const auto* rect = object.GetComponent<RectTransform>();
+    return rect ? rect->RectIn(outer) : outer;
+}
+
+UiRect Canvas::Bled(const UiRect& rect) const {
+    // A hair of slack: an edge placed on the safe rectangle's comes out of float sums a little off it.
+    constexpr float SLACK = 0.01f;
+    const UiRect& safe = frame_.safe;
+    UiRect grown = rect;
+    if (rect.min.x <= safe.min.x + SLACK) grown.min.x = std::min(rect.min.x, 0.0f);
+    if (rect.min.y <= safe.min.y + SLACK) grown.min.y = std::min(rect.min.y, 0.0f);
+    if (rect.max.x >= safe.max.x - SLACK) grown.max.x = std::max(rect.max.x, frame_.size.x);
+    if (rect.max.y >= safe.max.y - SLACK) grown.max.y = std::max(rect.max.y, frame_.size.y);
+    return grown;
 }
 
 void Canvas::Visit(Object& object, const Inherited& parent, bool isRoot) {
@@ -103,12 +151,13 @@ void Canvas::Visit(Object& object, const Inherited& parent, bool isRoot) {
         node.object = &object;
         node.graphic = graphic;
         node.shadow = object.GetComponent<Shadow>();
-        node.rect = here.rect;
+        node.rect = rect && rect->bleeds ? Bled(here.rect) : here.rect;
         node.toScreen = here.toScreen;
         node.alpha = here.alpha;
         node.catchesInput = graphic->raycastTarget && here.blocksRaycasts;
         node.interactable = here.interactable;
     }
+    if (isRoot) here.rect = frame_.safe;
     if (LayoutGroup* group = object.GetComponent<LayoutGroup>()) group->Arrange(here.rect);
     for (Transform* child : object.GetTransform().Children()) {
         Object& next = child->GetObject();
@@ -136,7 +185,7 @@ bool Canvas::CollectOverlay(int width, int height, DrawList& list) {
     batch_.Begin(list, {Vec2(0.0f), Vec2(static_cast<float>(width), static_cast<float>(height))});
     UiDrawContext context;
     context.batch = &batch_;
-    context.pixelsPerUnit = scale_;
+    context.pixelsPerUnit = frame_.scale;
     for (const Node& node : nodes_) {
         if (node.alpha <= 0.0f) continue;
         if (node.shadow && node.shadow->enabled && node.shadow->effectColor.a > 0.0f) {

@@ -22,6 +22,10 @@ public:
     Vec2 pivot{0.5f, 0.5f};
     Vec2 anchoredPosition{0.0f, 0.0f};
     Vec2 sizeDelta{100.0f, 100.0f};
+    /// A backdrop's: along each edge that lies on or past the canvas's safe rectangle, its graphic is drawn
+    /// and caught out to the screen's edge, under the notches and bars; its children still lay out in its
+    /// rectangle itself.
+    bool bleeds = false;
 
     /// Anchors at the parent's corners and no offsets: the element covers its parent exactly.
     void StretchToParent() {

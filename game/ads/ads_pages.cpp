@@ -24,6 +24,7 @@ CardPage BuildCardPage(Object* parent, const char* name, float cardHeight, Color
                        engine::IconPainter picture, const std::string& title, const std::string& body) {
     auto& page = Element(parent, name, {0.5f, 0.5f}, {0.0f, 0.0f}, {0.0f, 0.0f});
     page.StretchToParent();
+    page.bleeds = true;
     page.GetObject().AddComponent<engine::UIImage>(BACKDROP, true);
     page.GetObject().AddComponent<KeyboardCover>();
 

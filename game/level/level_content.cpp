@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <memory>
+#include <mutex>
 
 #include "engine/content/content_reader.h"
+#include "engine/core/file_read.h"
 #include "game/level/level_records_reader.h"
 
 namespace game {
@@ -32,17 +35,42 @@ public:
     virtual ContentFile Open(const std::string& path) const = 0;
 };
 
+/// One question a load asked of its folder, and the answer: whether a file is there, or (`opened`) what
+/// reading it gave.
+struct Answer {
+    std::string path;
+    bool opened = false;
+    bool has = false;
+    engine::FileRead read;
+
+    /// Whether the folder answers the same now.
+    bool StillTrue(const std::filesystem::path& folder) const {
+        if (!opened) return std::filesystem::is_regular_file(folder / path) == has;
+        const engine::FileRead now = engine::ReadFileLimited(folder / path, ContentFile::MAX_SIZE);
+        return now.status == read.status && now.bytes == read.bytes && now.problem == read.problem;
+    }
+};
+
+/// The folder's files, every question and answer written down in `answers` when it is given.
 class FolderSource final : public ContentSource {
 public:
-    explicit FolderSource(std::filesystem::path folder) : folder_(std::move(folder)) {}
+    FolderSource(std::filesystem::path folder, std::vector<Answer>* answers)
+        : folder_(std::move(folder)), answers_(answers) {}
     std::string Name(const std::string& path) const override { return (folder_ / path).generic_string(); }
     bool Has(const std::string& path) const override {
-        return std::filesystem::is_regular_file(folder_ / path);
+        const bool has = std::filesystem::is_regular_file(folder_ / path);
+        if (answers_) answers_->push_back({path, false, has, {}});
+        return has;
     }
-    ContentFile Open(const std::string& path) const override { return ContentFile::Load(folder_ / path); }
+    ContentFile Open(const std::string& path) const override {
+        if (!answers_) return ContentFile::Load(folder_ / path);
+        answers_->push_back({path, true, true, engine::ReadFileLimited(folder_ / path, ContentFile::MAX_SIZE)});
+        return ContentFile::FromRead(folder_ / path, answers_->back().read);
+    }
 
 private:
     std::filesystem::path folder_;
+    std::vector<Answer>* answers_;
 };
 
 class TextSource final : public ContentSource {
@@ -194,8 +222,42 @@ private:
 
 }  // namespace
 
+namespace {
+
+/// The last load from a folder without templates, with what it was told: a load is the same whenever the
+/// folder gives the same answers to the same questions, and checking them again (a file's presence, its
+/// bytes) costs a tenth of parsing and reading every level again. A simulate process loads twice (to check
+/// the solution, then in the game) and explore once a sample.
+struct KeptLoad {
+    std::filesystem::path folder;
+    std::vector<Answer> answers;
+    LevelContent content;
+};
+
+std::mutex keptMutex;
+std::shared_ptr<const KeptLoad> kept;
+
+}  // namespace
+
 LevelContent LoadLevelContent(const std::filesystem::path& contentDir, const engine::Templates* templates) {
-    return ContentLoad(FolderSource(contentDir), templates).Run();
+    if (templates) return ContentLoad(FolderSource(contentDir, nullptr), templates).Run();
+    std::shared_ptr<const KeptLoad> last;
+    {
+        const std::lock_guard lock(keptMutex);
+        last = kept;
+    }
+    if (last && last->folder == contentDir &&
+        std::all_of(last->answers.begin(), last->answers.end(),
+                    [&](const Answer& answer) { return answer.StillTrue(contentDir); })) {
+        return last->content;
+    }
+    auto load = std::make_shared<KeptLoad>();
+    load->folder = contentDir;
+    load->content = ContentLoad(FolderSource(contentDir, &load->answers), nullptr).Run();
+    LevelContent content = load->content;
+    const std::lock_guard lock(keptMutex);
+    kept = std::move(load);
+    return content;
 }
 
 LevelContent LoadLevelContent(const ContentTexts& files, const engine::Templates* templates) {

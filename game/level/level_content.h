@@ -42,7 +42,9 @@ struct LevelContent {
 };
 
 /// Reads the level database and every part, prop and level file it names from `contentDir`. With
-/// `templates` given, every template name a record holds must be registered there too.
+/// `templates` given, every template name a record holds must be registered there too. Without, a load
+/// that finds every file it reads as the last load from that folder in this process found it (byte for
+/// byte, and the same files there) gives that load's result without parsing again; any thread.
 LevelContent LoadLevelContent(const std::filesystem::path& contentDir,
                               const engine::Templates* templates = nullptr);
 

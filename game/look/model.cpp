@@ -18,6 +18,12 @@ std::shared_ptr<engine::Material> GlowMaterial(const engine::Color& color) {
     return material;
 }
 
+std::shared_ptr<engine::Material> GhostMaterial(const engine::Color& color) {
+    std::shared_ptr<engine::Material> material = GlowMaterial(color);
+    material->SetBlend(engine::BlendMode::Alpha);
+    return material;
+}
+
 MeshBuilder& ModelBuilder::Paint(const std::string& name, const engine::Color& color) {
     for (Entry& entry : entries_) {
         if (entry.name == name) return Paint(name, entry.material);

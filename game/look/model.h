@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include "engine/core/math.h"
 #include "engine/core/object.h"
 #include "engine/core/templates.h"
@@ -24,6 +26,10 @@ std::shared_ptr<engine::Material> PaperMaterial(const engine::Color& color);
 
 /// Unlit: a colour that shines the same under any light (lamp bulbs, a TV's glow).
 std::shared_ptr<engine::Material> GlowMaterial(const engine::Color& color);
+
+/// Unlit and see-through, drawn after the opaque world without hiding what lies behind it: a ghost's look.
+/// Its colour's alpha is how faint it is.
+std::shared_ptr<engine::Material> GhostMaterial(const engine::Color& color);
 
 struct ModelPiece {
     std::string name;
@@ -65,6 +71,22 @@ void AttachModel(engine::Object& parent, const Model& model);
 /// A child of `parent` named `name` at `localPosition`, showing `model` (nothing when empty).
 engine::Object* AddModelChild(engine::Object& parent, const std::string& name, const Model& model,
                               const engine::Vec3& localPosition = engine::Vec3(0.0f));
+
+/// Calls `visit` with every vertex of every mesh shown under `object` (itself included), placed by
+/// `toRoot` times the placements below `object`: with the identity, in `object`'s own frame, before its own
+/// placement and scale.
+template <typename Visit>
+void ForEachModelVertex(const engine::Object& object, const engine::Mat4& toRoot, Visit&& visit) {
+    if (const auto* filter = object.GetComponent<engine::MeshFilter>(); filter && filter->GetMesh()) {
+        for (const engine::Vec3& vertex : filter->GetMesh()->Vertices()) visit(engine::Vec3(toRoot * engine::Vec4(vertex, 1.0f)));
+    }
+    for (const engine::Transform* child : object.GetTransform().Children()) {
+        const engine::Mat4 placement = glm::translate(engine::Mat4(1.0f), child->LocalPosition()) *
+                                       glm::mat4_cast(child->LocalRotation()) *
+                                       glm::scale(engine::Mat4(1.0f), child->LocalScale());
+        ForEachModelVertex(child->GetObject(), toRoot * placement, visit);
+    }
+}
 
 /// A template whose copies are a root named `rootName` showing `model`.
 engine::TemplateBuilder ModelTemplate(std::string rootName, Model model);

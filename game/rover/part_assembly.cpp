@@ -2,6 +2,7 @@
 
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/collider_3d.h"
+#include "engine/render/mesh_renderer.h"
 #include "game/level/physics_helper.h"
 
 namespace game {
@@ -51,6 +52,20 @@ engine::Object* BuildVisualsObject(const std::string& name, const std::vector<Pl
         piece->GetTransform().SetLocalEulerAngles(placed.rotation);
     }
     return root;
+}
+
+void TurnIntoGhost(engine::Object& visuals, const std::shared_ptr<engine::Material>& material) {
+    visuals.SetTag("");
+    visuals.SetLayer(static_cast<int>(PhysicsLayer::Default));
+    if (auto* pick = visuals.GetComponent<engine::SphereCollider3D>()) pick->SetEnabled(false);
+    if (engine::Transform* shrunk = visuals.GetTransform().Find("Model")) {
+        shrunk->SetLocalPosition(engine::Vec3(0.0f));
+        shrunk->SetLocalRotation(engine::Quat(1.0f, 0.0f, 0.0f, 0.0f));
+        shrunk->SetLocalScale(engine::Vec3(1.0f));
+    }
+    std::vector<engine::MeshRenderer*> renderers;
+    visuals.GetComponentsInChildren(renderers, true);
+    for (engine::MeshRenderer* renderer : renderers) renderer->SetMaterial(material);
 }
 
 }  // namespace game

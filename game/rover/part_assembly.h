@@ -2,12 +2,14 @@
 // What the part templates share: pieces of a model hung on an object and listed as the part's visuals,
 // the pick target of a mounted part, the loose body a part flies off with.
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/object.h"
 #include "engine/core/ref.h"
 #include "engine/physics/rigidbody_2d.h"
+#include "engine/render/material.h"
 #include "game/look/model.h"
 
 namespace game {
@@ -34,4 +36,8 @@ inline constexpr float TRAY_SIZE = 0.32f;
 /// with a pick sphere as wide as the tray size; `turn` (Euler angles) shows the part from its best side.
 engine::Object* BuildVisualsObject(const std::string& name, const std::vector<PlacedModel>& models,
                                    const engine::Vec3& centre, float span, const engine::Vec3& turn = engine::Vec3(0.0f));
+/// Turns a copy of a tray object into a ghost of its part: its models back in the part's own frame (without
+/// the tray's shrink, centring and turn), every piece drawn with `material`, taking no touch (off the
+/// Pickable layer, untagged, its pick sphere off).
+void TurnIntoGhost(engine::Object& visuals, const std::shared_ptr<engine::Material>& material);
 }  // namespace game

@@ -178,6 +178,7 @@ void RoverBehavior::Drive() {
     SetWheelsSimulated(true);
     isRunning = true;
     isCrashed = false;
+    ++launches;
     stalledFor = 0.0f;
     forces.clear();
     AddForce(Planar(GetTransform().Right()) * LAUNCH_IMPULSE, engine::ForceMode::Impulse);

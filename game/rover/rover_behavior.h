@@ -106,6 +106,9 @@ public:
     bool IsCrashed() const { return isCrashed; }
     /// Reached the finish in this run (until the next ResetRover).
     bool IsFinished() const { return isFinished; }
+    /// Counts the launches: a run is known by its number, even when a reset and the next launch fall
+    /// between two looks at the rover.
+    int Launches() const { return launches; }
     engine::Vec2 Acceleration() const { return acceleration; }
     void SetAcceleration(engine::Vec2 value) { acceleration = value; }
     engine::Vec2 Gravity() const { return gravity; }
@@ -156,6 +159,7 @@ private:
     bool isRunning = false;
     bool isCrashed = false;
     bool isFinished = false;
+    int launches = 0;
     engine::Vec2 acceleration{0.0f};
     engine::Vec2 gravity{0.0f};
     float airResistanceMult = 1.0f;

@@ -7,6 +7,7 @@
 #include "game/core/tween/scale_cases.h"
 #include "game/core/tween/tween.h"
 #include "game/core/tween/transform.h"
+#include "game/look/model.h"
 #include "game/rover/rover_behavior.h"
 #include "game/rover/rover_part_behavior.h"
 #include "game/rover/snap_point.h"
@@ -15,24 +16,6 @@
 namespace game {
 
 namespace {
-
-engine::Vec2 RootCanvasSize(const engine::Object& root) {
-    const engine::Screen& screen = engine::Context::Current().screen;
-    const engine::Vec2 pixels(static_cast<float>(screen.Width()), static_cast<float>(screen.Height()));
-    const auto* scaler = root.GetComponent<engine::CanvasScaler>();
-    return pixels / (scaler ? scaler->ScaleFactor(pixels) : 1.0f);
-}
-
-// The rectangle the canvas gives `object` (canvas units), worked out from the settings up to the root
-// canvas, as the canvas's own layout does.
-engine::UiRect CanvasRect(const engine::Object& object) {
-    const engine::Object* parent = object.Parent();
-    const auto* canvas = object.GetComponent<engine::Canvas>();
-    if (!parent || (canvas && canvas->IsRoot())) return {engine::Vec2(0.0f), RootCanvasSize(object)};
-    const engine::UiRect outer = CanvasRect(*parent);
-    const auto* rect = object.GetComponent<engine::RectTransform>();
-    return rect ? rect->RectIn(outer) : outer;
-}
 
 engine::Camera& MainCamera() {
     return *CameraController::MainCamera();
@@ -120,9 +103,8 @@ void SlotsController::SpawnVisuals() {
         engine::Object* visuals = visualsSource(*parts[i]->Part());
         partVisuals.push_back(visuals);
         restPositions_.emplace_back();
+        // A pooled copy keeps the scale it was left at when the last level launched: RestInSlot sets it.
         RestInSlot(*visuals, static_cast<int>(i));
-        // A pooled copy keeps the scale it was left at when the last level launched.
-        visuals->GetTransform().SetLocalScale(engine::Vec3(1.0f));
     }
 }
 
@@ -131,6 +113,7 @@ void SlotsController::RestInSlot(engine::Object& visuals, int index) {
     engine::Transform& transform = visuals.GetTransform();
     transform.SetPosition(position);
     transform.SetRotation(FacingAwayFromCamera(position));
+    transform.SetLocalScale(engine::Vec3(RestScale(index)));
     restPositions_[static_cast<std::size_t>(index)] = position;
 }
 
@@ -173,18 +156,50 @@ void SlotsController::HideSlots() {
     }
 }
 
-engine::Vec3 SlotsController::GetPositionInSlot(int slotId) const {
+engine::Vec3 SlotsController::SlotViewportPoint(int slotId, engine::Vec2 offset) const {
     const float panelHeight = slotsParent->sizeDelta.y;
     const engine::RectTransform& slot =
         *slots[static_cast<std::size_t>(slotId)]->GetComponent<engine::RectTransform>();
     const engine::Vec2 anchored = slot.anchoredPosition;
-    const float slotHeight = CanvasRect(slot.GetObject()).Size().y;
-    const engine::Vec2 canvas = RootCanvasSize(mainCanvas->GetObject());
+    // From the settings, not the last layout: the tray objects spawn while the in-game page may be off.
+    const float slotHeight = engine::Canvas::PlannedRect(slot.GetObject()).Size().y;
+    const engine::Vec2 canvas = engine::Canvas::PlannedRect(mainCanvas->GetObject()).Size();
+    // The tray stands in its page, which the canvas lays out in its safe rectangle, off the screen's corner.
+    const engine::Object* page = slotsParent->GetObject().Parent();
+    const engine::Vec2 origin = page ? engine::Canvas::PlannedRect(*page).min : engine::Vec2(0.0f);
     // The tray's own anchored y lifts it off the bottom edge (above a docked banner).
     const float trayLift = slotsParent->anchoredPosition.y;
-    const engine::Vec3 viewport(anchored.x / canvas.x,
-                                (trayLift + anchored.y + panelHeight + 0.5f * slotHeight) / canvas.y, 0.0f);
-    return RayPointAtDepthOffset(MainCamera().ViewportPointToRay(viewport), TRAY_DEPTH_OFFSET);
+    return {(origin.x + anchored.x + offset.x) / canvas.x,
+            (origin.y + trayLift + anchored.y + panelHeight + 0.5f * slotHeight + offset.y) / canvas.y, 0.0f};
+}
+
+engine::Vec3 SlotsController::GetPositionInSlot(int slotId) const {
+    return RayPointAtDepthOffset(MainCamera().ViewportPointToRay(SlotViewportPoint(slotId, engine::Vec2(0.0f))),
+                                 TRAY_DEPTH_OFFSET);
+}
+
+float SlotsController::RestScale(int slotId) const {
+    const engine::Camera& camera = MainCamera();
+    const engine::Vec3 rest = GetPositionInSlot(slotId);
+    const engine::Quat turn = FacingAwayFromCamera(rest);
+    const engine::Vec2 centre(camera.WorldToViewportPoint(rest));
+    // How far the models reach from the centre at scale 1, left and down, and right and up (viewport units).
+    engine::Vec2 below(0.0f), above(0.0f);
+    look::ForEachModelVertex(*partVisuals[static_cast<std::size_t>(slotId)], engine::Mat4(1.0f),
+                             [&](const engine::Vec3& vertex) {
+                                 const engine::Vec2 seen(camera.WorldToViewportPoint(rest + turn * vertex));
+                                 below = glm::max(below, centre - seen);
+                                 above = glm::max(above, seen - centre);
+                             });
+    const engine::Vec2 half =
+        0.5f * engine::Canvas::PlannedRect(slots[static_cast<std::size_t>(slotId)]->GetObject()).Size() /
+        engine::Canvas::PlannedRect(mainCanvas->GetObject()).Size();
+    float scale = 1.0f;
+    for (int axis = 0; axis < 2; ++axis) {
+        const float reach = std::max(below[axis], above[axis]);
+        if (reach > 0.0f) scale = std::min(scale, SLOT_FILL * half[axis] / reach);
+    }
+    return scale;
 }
 
 void SlotsController::TrackTweenVisuals(engine::Object& pickable) {
@@ -264,7 +279,7 @@ void SlotsController::ReturnToSlots(engine::Object& pickable) {
     const engine::Vec3 target = GetPositionInSlot(index);
     restPositions_[static_cast<std::size_t>(index)] = target;
     moveCase = DOMove(transform, target, RETURN_DURATION)->SetEasing(Ease::Type::SineInOut);
-    scaleCase = DOScale(transform, 1.0f, RETURN_DURATION)->SetEasing(Ease::Type::SineInOut);
+    scaleCase = DOScale(transform, RestScale(index), RETURN_DURATION)->SetEasing(Ease::Type::SineInOut);
     rotationCase =
         DORotate(transform, FacingAwayFromCamera(target), RETURN_DURATION)->SetEasing(Ease::Type::SineInOut);
     ResetAvailableSnaps();

@@ -62,6 +62,9 @@ public:
     static constexpr float LATE_OFFER_DELAY = 0.56f;
     /// Tray objects float this far in front of the camera.
     static constexpr float TRAY_DEPTH_OFFSET = 2.0f;
+    /// At rest a tray object takes up at most this share of its slot's width and height; it never grows
+    /// past its own size (scale 1) in a large slot.
+    static constexpr float SLOT_FILL = 0.9f;
     /// A tray object in hand grows to this scale.
     static constexpr float PICKED_SCALE = 1.2f;
     static constexpr float PICK_DURATION = 0.5f;
@@ -140,6 +143,10 @@ public:
     void ResetAvailableSnaps();
     /// Where the tray object of slot `slotId` rests.
     engine::Vec3 GetPositionInSlot(int slotId) const;
+    /// The scale at which the tray object of slot `slotId` rests: what the camera shows of its models, on
+    /// each side of its centre, stays within SLOT_FILL of the slot, so a tray of many small slots holds its
+    /// parts apart.
+    float RestScale(int slotId) const;
     /// A dragged tray object is over `snap`: it turns green, and a part mounted there hides as a preview.
     void ActivateSnap(SnapPoint& snap);
     /// The drag left `snap`: back to red, and a part mounted there shows again.
@@ -159,8 +166,10 @@ private:
     void SpawnVisuals();
     void KeepAssembly();
     void RestoreAssembly();
-    /// Puts `visuals` of slot `index` at rest in its slot, facing away from the camera.
+    /// Puts `visuals` of slot `index` at rest in its slot, facing away from the camera, at its rest scale.
     void RestInSlot(engine::Object& visuals, int index);
+    /// The viewport point `offset` canvas units from the centre of slot `slotId`.
+    engine::Vec3 SlotViewportPoint(int slotId, engine::Vec2 offset) const;
     void OfferSnapsFor(const engine::Object& pickable);
     /// Ends every animation and delayed step running on `pickable`, and tracks it.
     void TrackTweenVisuals(engine::Object& pickable);

@@ -5,9 +5,7 @@
 #include <mutex>
 #include <thread>
 
-#include "engine/core/context.h"
 #include "engine/core/random.h"
-#include "game/level/level_content.h"
 #include "game/scene/placements.h"
 
 namespace game {
@@ -66,20 +64,14 @@ SimulationRequest SampleRequest(const ExploreRequest& request, const Level& leve
     return run;
 }
 
-std::variant<LevelExploration, std::vector<std::string>> Explore(const ExploreRequest& request) {
-    LevelContent levels;
-    {
-        engine::Context scratch;
-        scratch.log.SetEchoToStderr(false);
-        levels = LoadLevelContent(request.contentFolder);
-    }
-    if (!levels.Ok()) return levels.errors;
-    const int count = static_cast<int>(levels.database.levels.size());
+std::variant<LevelExploration, std::vector<std::string>> Explore(const ExploreRequest& request,
+                                                                 const LevelDatabase& levels) {
+    const int count = static_cast<int>(levels.levels.size());
     if (request.level < 1 || request.level > count) {
         return std::vector<std::string>{"level " + std::to_string(request.level) + ": there are " +
                                         std::to_string(count) + " levels"};
     }
-    const Level& level = levels.database.GetLevel(request.level);
+    const Level& level = levels.GetLevel(request.level);
     const std::vector<std::vector<Placement>> placements = LegalPlacements(level);
     LevelExploration exploration;
     exploration.level = request.level;

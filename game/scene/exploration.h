@@ -15,6 +15,7 @@
 #include <variant>
 #include <vector>
 
+#include "game/level/level_database.h"
 #include "game/level/level_records.h"
 #include "game/scene/simulation.h"
 #include "game/scene/solution.h"
@@ -55,6 +56,8 @@ SimulationRequest SampleRequest(const ExploreRequest& request, const Level& leve
                                 const std::vector<std::vector<Placement>>& placements, int sample);
 
 /// The sampled outcomes, or every problem that stopped the level from being played, one line each.
-std::variant<LevelExploration, std::vector<std::string>> Explore(const ExploreRequest& request);
+/// `levels` is the content of `request.contentFolder`, read once by the caller, however many levels it explores.
+std::variant<LevelExploration, std::vector<std::string>> Explore(const ExploreRequest& request,
+                                                                 const LevelDatabase& levels);
 
 }  // namespace game

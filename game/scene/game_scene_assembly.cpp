@@ -11,6 +11,7 @@
 #include "game/core/pool/manager.h"
 #include "game/flow/flow_templates.h"
 #include "game/flow/game_controller.h"
+#include "game/flow/ghost_behavior.h"
 #include "game/flow/level_controller.h"
 #include "game/level/physics_helper.h"
 #include "game/look/look_templates.h"
@@ -173,6 +174,8 @@ void BuildGameScene() {
     levelController.initPartButtons = [](const std::vector<RoverPartBehavior*>& parts) {
         UIController::GamePage()->InitPartButtons(parts);
     };
+
+    engine::Object::Create("Ghost")->AddComponent<GhostBehavior>(content.levels).rover = rover;
 
     rover->OnCrashed.Subscribe(HidePartButtons);
     rover->OnGameOver.Subscribe(ShowGameOver);

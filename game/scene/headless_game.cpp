@@ -3,6 +3,7 @@
 #include <atomic>
 #include <unistd.h>
 
+#include "engine/audio/audio_device.h"
 #include "engine/audio/vibrator.h"
 #include "game/ads/ads_manager.h"
 #include "game/core/startup/initialiser_content.h"
@@ -51,7 +52,7 @@ HeadlessGame::DataFolder::~DataFolder() {
 }
 
 HeadlessGame::HeadlessGame(const std::filesystem::path& contentFolder, int level, std::uint64_t seed,
-                           Launch launch, AdsSettingsOverride ads) {
+                           Launch launch, AdsSettingsOverride ads, Sound sound) {
     context_.log.SetEchoToStderr(false);
     context_.paths.contentFolder = contentFolder;
     context_.paths.dataFolder = data_.path;
@@ -68,6 +69,7 @@ HeadlessGame::HeadlessGame(const std::filesystem::path& contentFolder, int level
     // A player who has answered the consent panel, so that it does not cover the build phase.
     if (launch == Launch::Returning) context_.preferences.SetInt(AdsManager::GDPR_PREF_NAME, 0);
     SetAdsSettingsOverride(std::move(ads));
+    if (sound == Sound::Heard) engine::GetAudio().UseBuffer();
     problems_ = RegisterScenes(contentFolder);
     if (!problems_.empty()) return;
     context_.scenes.LoadNow(FIRST_SCENE_NAME);

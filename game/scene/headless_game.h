@@ -25,11 +25,15 @@ public:
 
     /// A returning player has answered the consent panel; on a first launch it opens over the menu.
     enum class Launch { Returning, First };
+    /// Silent: the null output, whose sound effects are silent clips that only keep time (what a run
+    /// wants). Heard: a buffer output, moved only by mixing it, for which the sound effects are synthesised
+    /// (what a test listening to the game wants).
+    enum class Sound { Silent, Heard };
 
     /// Starts the game on `level`'s build phase; Problems() tells why when it could not. `ads` changes the
     /// ads settings as the command line's --ads and --ad-failures do.
     HeadlessGame(const std::filesystem::path& contentFolder, int level, std::uint64_t seed,
-                 Launch launch = Launch::Returning, AdsSettingsOverride ads = {});
+                 Launch launch = Launch::Returning, AdsSettingsOverride ads = {}, Sound sound = Sound::Silent);
     HeadlessGame(const HeadlessGame&) = delete;
     HeadlessGame& operator=(const HeadlessGame&) = delete;
 

@@ -61,6 +61,14 @@ void PressOrRelease(engine::Context& context, const ButtonEvent& event) {
     }
 }
 
+int CoinsLaidOut() {
+    const Pool* coins = LevelController::GetPoolsHandler()->coinPool;
+    if (!coins) return 0;
+    int count = 0;
+    for (const engine::Ref<engine::Object>& coin : coins->PooledObjects()) count += coin && coin->ActiveSelf();
+    return count;
+}
+
 }  // namespace
 
 std::string ResultName(SimulationOutcome::Result result) {
@@ -106,8 +114,11 @@ std::variant<SimulationOutcome, std::vector<std::string>> Simulate(const Simulat
     if (!game.Problems().empty()) return game.Problems();
     std::vector<std::string> problems = DropParts(request.solution, game);
     if (!problems.empty()) return problems;
+    const int coinsOnLevel = CoinsLaidOut();
     LevelController::LaunchVehicle();
-    return PlayRun(request.solution, game);
+    SimulationOutcome outcome = PlayRun(request.solution, game);
+    outcome.coinsOnLevel = coinsOnLevel;
+    return outcome;
 }
 
 }  // namespace game

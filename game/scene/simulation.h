@@ -22,6 +22,8 @@ struct SimulationOutcome {
     float time = 0.0f;
     /// Coins picked up during the run.
     int coins = 0;
+    /// Coins the level laid out on its tracks before the launch.
+    int coinsOnLevel = 0;
     /// How far the rover got along x from where it was launched, world units.
     float distance = 0.0f;
 };

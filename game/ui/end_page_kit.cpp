@@ -49,6 +49,7 @@ engine::RectTransform& Centred(Object* parent, const char* name, Vec2 centre, Ve
 engine::CanvasGroup& DimmedBackdrop(Object* page, Color tint) {
     auto& veil = ui_kit::Element(page, "Background", {0.5f, 0.5f}, {0.0f, 0.0f}, {0.0f, 0.0f});
     veil.StretchToParent();
+    veil.bleeds = true;
     veil.GetObject().AddComponent<engine::UIImage>(tint, true);
     return veil.GetObject().AddComponent<engine::CanvasGroup>();
 }

@@ -53,8 +53,10 @@ void GamePageArranger::OnUpdate() {
 }
 
 void GamePageArranger::Arrange(int width, int height) {
-    const Vec2 screen(static_cast<float>(width), static_cast<float>(height));
-    const Vec2 canvas = screen / (scaler ? scaler->ScaleFactor(screen) : 1.0f);
+    // The page lies in the canvas's safe rectangle, so that is what the controls share out.
+    const engine::SafeAreaInsets& insets = engine::Context::Current().screen.SafeArea();
+    const Vec2 canvas = engine::CanvasFrame::On(width, height, insets, scaler.Get()).safe.Size();
+    // By the screen's shape, as the camera takes its pose: the track lies across the whole picture.
     sideways_ = width > height;
     if (trayPanel) ArrangeTray(canvas);
     if (partButtonsLayout && page && page->buttonsParent) ArrangePartButtons(canvas);

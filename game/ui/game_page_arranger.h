@@ -1,15 +1,15 @@
 #pragma once
-/// GamePageArranger: places the in-game page's bottom controls for the shape of the screen, and again
-/// whenever the screen changes size. Upright and square screens keep the portrait look: the tray along the
+/// GamePageArranger: places the in-game page's bottom controls for the shape of the screen's safe area,
+/// and again whenever the screen changes size or safe area. Upright and square screens keep the portrait look: the tray along the
 /// bottom edge above the banner, the part buttons' panel in its place once the rover runs. A screen wider
 /// than tall moves them to the side, so the track across the middle stays in view: the tray becomes a
 /// column at the left edge above the banner, and the part buttons a column in its place once the rover
 /// runs.
 ///
 /// The tray keeps the shape the tray's slot rule reads (SlotsController::GetPositionInSlot): the panel
-/// flush with the left edge, lifted by its anchored y, each slot anchored at the panel's top-left corner
-/// standing on its bottom edge. It arranges before anything places objects over the slots (its update runs
-/// first), so the tray objects follow the same frame.
+/// flush with the left edge of the page (the canvas's safe rectangle), lifted by its anchored y, each slot
+/// anchored at the panel's top-left corner standing on its bottom edge. It arranges before anything places
+/// objects over the slots (its update runs first), so the tray objects follow the same frame.
 
 #include <vector>
 
@@ -45,8 +45,8 @@ public:
     engine::Ref<engine::GridLayoutGroup> partButtonsLayout;
     engine::Ref<UIGame> page;
 
-    /// Lays the controls out for a screen of `width` x `height` pixels (the page's builder does so once its
-    /// pieces are wired; after that every change of size does).
+    /// Lays the controls out for a screen of `width` x `height` pixels with the screen's safe area (the
+    /// page's builder does so once its pieces are wired; after that every change of size or safe area does).
     void Arrange(int width, int height);
     /// Whether the last arrangement put the controls at the sides.
     bool Sideways() const { return sideways_; }

@@ -58,6 +58,32 @@ engine::Color Globe(const Vec2& p, float pixel) {
     return engine::icons::Mono(Union(rim, lines), pixel);
 }
 
+namespace {
+
+/// A round head over a body whose hem is three lobes, with two eyes cut out.
+float Ghost(const Vec2& p) {
+    const float head = Circle(p, {0.0f, 0.18f}, 0.52f);
+    const float body = Box(p, {0.0f, -0.22f}, {0.52f, 0.4f}, 0.0f);
+    float hem = Circle(p, {-0.35f, -0.62f}, 0.17f);
+    hem = Union(hem, Circle(p, {0.0f, -0.62f}, 0.17f));
+    hem = Union(hem, Circle(p, {0.35f, -0.62f}, 0.17f));
+    const float shape = Union(head, Union(body, hem));
+    const float eyes = Union(Circle(p, {-0.18f, 0.2f}, 0.1f), Circle(p, {0.18f, 0.2f}, 0.1f));
+    return Cut(shape, eyes);
+}
+
+}  // namespace
+
+engine::Color GhostOn(const Vec2& p, float pixel) {
+    return engine::icons::Mono(Ghost(p), pixel);
+}
+
+engine::Color GhostOff(const Vec2& p, float pixel) {
+    const float slash = Segment(p, {-0.62f, 0.62f}, {0.62f, -0.62f}, 0.07f);
+    const float gap = Segment(p, {-0.62f, 0.62f}, {0.62f, -0.62f}, 0.18f);
+    return engine::icons::Mono(Union(Cut(Ghost(p), gap), slash), pixel);
+}
+
 engine::IconPainter LinkIcon(std::string_view name) {
     static constexpr std::array<std::pair<std::string_view, engine::IconPainter>, 3> NAMED{{
         {"document", &Document},

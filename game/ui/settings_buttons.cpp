@@ -4,6 +4,7 @@
 #include "game/ui/floating_message.h"
 #include "game/core/audio/controller.h"
 #include "game/flow/game_controller.h"
+#include "game/flow/ghost_store.h"
 #include "game/ui/button_sound.h"
 #include "game/ui/settings_panel.h"
 
@@ -45,6 +46,14 @@ bool SettingsVibrationToggleButton::ReadState() const {
 
 void SettingsVibrationToggleButton::ApplyState(bool on) {
     AudioController::SetVibrationState(on);
+}
+
+bool SettingsGhostToggleButton::ReadState() const {
+    return GhostStore::Shown();
+}
+
+void SettingsGhostToggleButton::ApplyState(bool on) {
+    GhostStore::SetShown(on);
 }
 
 bool SettingsGDPRButton::IsActive() const {

@@ -62,6 +62,13 @@ protected:
     void ApplyState(bool on) override;
 };
 
+/// Shows the ghost of the level's best run beside the rover, or not (the preference GhostStore keeps).
+class SettingsGhostToggleButton : public SettingsToggleButton {
+protected:
+    bool ReadState() const override;
+    void ApplyState(bool on) override;
+};
+
 /// Opens the advertising consent panel; in the column only while the ads layer asks for consent.
 class SettingsGDPRButton : public SettingsButtonBase {
 public:

@@ -192,11 +192,13 @@ engine::Canvas& BuildUiGallery(int width, int height, Object* parent) {
 
     auto& sky = Element(root, "Background", {0.5f, 0.5f}, {0.0f, 0.0f}, {0.0f, 0.0f});
     sky.StretchToParent();
+    sky.bleeds = true;
     sky.GetObject().AddComponent<engine::UIImage>(palette::SKY, true);
     auto& band = Element(root, "Band", {0.5f, 0.0f}, {0.0f, 0.0f}, {0.0f, 0.0f});
     band.anchorMin = {0.0f, 0.0f};
     band.anchorMax = {1.0f, 0.3f};
     band.sizeDelta = {0.0f, 0.0f};
+    band.bleeds = true;
     band.GetObject().AddComponent<engine::UIImage>(palette::SKY_DEEP, false);
 
     auto& column = Element(root, "Column", {0.5f, 0.5f}, {0.0f, 0.0f}, {1080.0f, 0.0f});

@@ -165,7 +165,10 @@ GamePageParts BuildGamePage(Object& mainCanvas, engine::Text& levelLabel, int pa
     parts.page = &game;
     // First, so that it lies under everything else of the page and only takes what they let through.
     Object* touch = Object::Create("TouchArea", page);
-    touch->AddComponent<engine::RectTransform>().StretchToParent();
+    // The whole picture: a part on the rover under a notch can still be taken off.
+    auto& touchRect = touch->AddComponent<engine::RectTransform>();
+    touchRect.StretchToParent();
+    touchRect.bleeds = true;
     touch->AddComponent<engine::UIImage>(engine::Color(0.0f, 0.0f, 0.0f, 0.0f), true);
     parts.touchHandler = &touch->AddComponent<UITouchHandler>();
     Tray(page, traySlotCount, parts);

@@ -218,12 +218,11 @@ void UIHints::Animate(const Hint& hint) {
 }
 
 void UIHints::PlaceHand(const engine::Vec2& screenPoint, float scale, float alpha) {
-    // From the scaler, not the last layout: a headless game lays its canvases out only for pointer events.
-    const engine::Screen& screen = engine::Context::Current().screen;
-    const float canvasScale =
-        scaler->ScaleFactor({static_cast<float>(screen.Width()), static_cast<float>(screen.Height())});
+    // From the settings, not the last layout: a headless game lays its canvases out only for pointer events.
+    // The layer lies in the safe rectangle, and what the hand points at may lie outside it.
+    const float canvasScale = engine::CanvasFrame::OnScreen(scaler.Get()).scale;
     if (canvasScale <= 0.0f) return;
-    hand->anchoredPosition = screenPoint / canvasScale;
+    hand->anchoredPosition = screenPoint / canvasScale - engine::Canvas::PlannedRect(GetObject()).min;
     hand->GetTransform().SetLocalScale(engine::Vec3(scale, scale, 1.0f));
     handGroup->SetAlpha(alpha * std::min(1.0f, shownFor_ / FADE_TIME));
 }

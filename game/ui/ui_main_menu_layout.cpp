@@ -118,6 +118,8 @@ SettingsPanel& Settings(Object* page, const SettingsContent& content) {
         {&ToggleButton<SettingsSoundToggleButton>(column, "Sound", &engine::icons::SoundOn, &engine::icons::SoundOff)});
     panel.settingsButtonsInfo.push_back({&ToggleButton<SettingsVibrationToggleButton>(
         column, "Vibration", &engine::icons::VibrationOn, &engine::icons::VibrationOff)});
+    panel.settingsButtonsInfo.push_back({&ToggleButton<SettingsGhostToggleButton>(
+        column, "Ghost", &menu_icons::GhostOn, &menu_icons::GhostOff)});
     panel.settingsButtonsInfo.push_back(
         {&SettingButton<SettingsGDPRButton>(column, "Consent", &menu_icons::Shield, "Ad consent")});
     for (const SettingsContent::Link& link : content.links) {

@@ -145,11 +145,7 @@ bool UIStore::CanAfford() const {
 }
 
 float UIStore::UnitsPerPixel() const {
-    const engine::CanvasScaler* scaler = UIController::MainCanvasScaler();
-    const engine::Screen& screen = engine::Context::Current().screen;
-    const float scale = scaler ? scaler->ScaleFactor(engine::Vec2(static_cast<float>(screen.Width()),
-                                                                  static_cast<float>(screen.Height())))
-                               : 1.0f;
+    const float scale = engine::CanvasFrame::OnScreen(UIController::MainCanvasScaler()).scale;
     return scale > 0.0f ? 1.0f / scale : 1.0f;
 }
 

@@ -168,6 +168,8 @@ void SlidingPanel(Object* page, UIStore& store) {
     panel.anchorMin = {0.0f, 0.0f};
     panel.anchorMax = {1.0f, 0.0f};
     panel.pivot = {0.5f, 0.0f};
+    // Out to the screen's sides and bottom, past the insets; its buttons stay inside them.
+    panel.bleeds = true;
     Panel(panel, PANEL, 72.0f);
     panel.GetObject().AddComponent<engine::Shadow>(palette::DROP, Vec2(0.0f, 8.0f), 24.0f);
     store.storeAnimatedPanelRect = &panel;
@@ -225,7 +227,9 @@ UIStore& BuildStorePage(Object& mainCanvas, PageType mainMenuPageType,
 
     // First, so it lies under everything and takes the presses and drags between the elements.
     Object* background = Object::Create("Background", page);
-    background->AddComponent<engine::RectTransform>().StretchToParent();
+    auto& backgroundRect = background->AddComponent<engine::RectTransform>();
+    backgroundRect.StretchToParent();
+    backgroundRect.bleeds = true;
     store.backgroundCanvas = &background->AddComponent<engine::Canvas>();
     background->AddComponent<engine::UIImage>(palette::SKY, true);
 

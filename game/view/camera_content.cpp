@@ -1,10 +1,11 @@
 #include "game/view/camera_content.h"
 
-#include "engine/core/file_read.h"
-
+#include <cctype>
 #include <map>
-#include <regex>
 #include <string>
+#include <string_view>
+
+#include "engine/core/file_read.h"
 
 namespace game {
 
@@ -37,6 +38,29 @@ std::vector<CameraAspectSetuper::AspectRatioSettings> ReadPoses(const engine::Co
 }
 
 // The shader's source, or nullptr after reporting on `field` why it cannot be used.
+/// Whether `source` holds "uniform", blanks, `type`, blanks and `name` ending a word. Scanned by hand: a
+/// std::regex built for each uniform cost more than the rest of the start-up's content checks together.
+bool DeclaresUniform(std::string_view source, std::string_view type, std::string_view name) {
+    const auto blanks = [&source](std::size_t at) {
+        while (at < source.size() && std::isspace(static_cast<unsigned char>(source[at]))) ++at;
+        return at;
+    };
+    const auto word = [&source](std::size_t at) {
+        return at < source.size() && (std::isalnum(static_cast<unsigned char>(source[at])) || source[at] == '_');
+    };
+    constexpr std::string_view KEYWORD = "uniform";
+    for (std::size_t at = source.find(KEYWORD); at != std::string_view::npos; at = source.find(KEYWORD, at + 1)) {
+        std::size_t next = at + KEYWORD.size();
+        std::size_t after = blanks(next);
+        if (after == next || source.substr(after, type.size()) != type) continue;
+        next = after + type.size();
+        after = blanks(next);
+        if (after == next || source.substr(after, name.size()) != name) continue;
+        if (!word(after + name.size())) return true;
+    }
+    return false;
+}
+
 std::shared_ptr<engine::Shader> ReadWaveShader(const engine::ContentNode& field,
                                                const std::filesystem::path& contentFolder) {
     const std::string relative = field.AsString();
@@ -54,8 +78,7 @@ std::shared_ptr<engine::Shader> ReadWaveShader(const engine::ContentNode& field,
         return nullptr;
     }
     for (const auto& [type, name] : WAVE_UNIFORMS) {
-        if (!std::regex_search(source,
-                               std::regex(std::string("uniform\\s+") + type + "\\s+" + name + "\\b"))) {
+        if (!DeclaresUniform(source, type, name)) {
             field.Error("the wave shader " + file.generic_string() + " does not declare uniform " + type +
                         " " + name);
             return nullptr;

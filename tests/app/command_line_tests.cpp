@@ -10,7 +10,8 @@ using app::ParseCommandLine;
 TEST(CommandLine, ReadsEveryOptionOfAHeadlessRun) {
     const auto result = ParseCommandLine({"--headless", "--frames", "300", "--data-dir", "/tmp/d", "--content", "c",
                                           "--seed", "42", "--size", "720x1280", "--dump-state", "s.json",
-                                          "--screenshot", "shot.png", "--trace-frames", "frames.txt"});
+                                          "--screenshot", "shot.png", "--trace-frames", "frames.txt",
+                                          "--safe-area", "120,80,0,44"});
     ASSERT_TRUE(result.options) << result.error;
     const app::Options& options = *result.options;
     EXPECT_EQ(options.command, Command::Play);
@@ -24,6 +25,8 @@ TEST(CommandLine, ReadsEveryOptionOfAHeadlessRun) {
     EXPECT_EQ(options.dumpStateFile, "s.json");
     EXPECT_EQ(options.screenshotFile, "shot.png");
     EXPECT_EQ(options.traceFramesFile, "frames.txt");
+    EXPECT_EQ(options.safeArea, (engine::SafeAreaInsets{120, 80, 0, 44}));
+    EXPECT_FALSE(ParseCommandLine({}).options->safeArea) << "the platform's own without the option";
 }
 
 TEST(CommandLine, CheckContentTakesOnlyTheContentFolder) {
@@ -53,6 +56,15 @@ TEST(CommandLine, RefusesBadInputWithOneMessageNamingTheArgument) {
         {{"--size", "1080x8193"}, "each side at most 8192 pixels"},
         {{"--size", "10x"}, "'10x'"},
         {{"--headless"}, "--headless needs --frames"},
+        {{"--safe-area"}, "--safe-area needs TOP,BOTTOM,LEFT,RIGHT"},
+        {{"--safe-area", "120,80"}, "--safe-area: '120,80' is not TOP,BOTTOM,LEFT,RIGHT"},
+        {{"--safe-area", "1,2,3,4,5"}, "'1,2,3,4,5'"},
+        {{"--safe-area", "120,-1,0,0"}, "'120,-1,0,0'"},
+        {{"--safe-area", "a,b,c,d"}, "'a,b,c,d'"},
+        {{"--safe-area", "0,0,0,9000"}, "from 0 to 8192"},
+        {{"--safe-area", "1000,920,0,0"}, "leave nothing of the 540x960 screen's height"},
+        {{"--headless", "--frames", "1", "--size", "1920x1080", "--safe-area", "0,0,1000,920"},
+         "left and right together (1920) leave nothing of the 1920x1080 screen's width"},
         {{"--ads", "levels/level-01.json"}, "'levels/level-01.json' is not an ads settings file"},
         {{"--ads", "my-ads.json"}, "use ads.json or ads-NAME.json"},
         {{"--dump-state"}, "--dump-state needs"},

@@ -69,6 +69,35 @@ TEST(GameRun, AHeadlessRunReachesTheGameSceneAndDumpsItsState) {
     EXPECT_EQ(state["coins"], 0);
 }
 
+TEST(GameRun, AHeadlessRunWritesTheGhostOfItsRunOnlyWhenAskedAndKeepsItInMemoryEither) {
+    // Level 3 with every first-time hint seen: the rocket and the wings dragged onto their points, PLAY, and
+    // the unfired rocket falls short (about five seconds).
+    const std::string preferences = R"({"entries": {"GDPR_STATE": {"type": "int", "value": 1},
+        "settings_CurrentLevelNumber": {"type": "int", "value": 3}, "Hint_first-build": {"type": "int", "value": 1},
+        "Hint_rocket-build": {"type": "int", "value": 1}, "Hint_wings-build": {"type": "int", "value": 1},
+        "Hint_rocket": {"type": "int", "value": 1}, "Hint_wings": {"type": "int", "value": 1}}})";
+    const std::string script = "1.5 down 136 301\n1.6 move 300 900\n1.65 move 347 1151\n1.7 up 347 1151\n"
+                               "2.6 down 338 301\n2.7 move 539 1234\n2.75 up 539 1234\n3.8 tap 539 670\n";
+    for (const bool asked : {false, true}) {
+        testing_support::TempFolder folder;
+        const auto data = folder.Path() / "data";
+        std::filesystem::create_directories(data);
+        std::ofstream(data / "preferences.json") << preferences;
+        std::ofstream(folder.Path() / "input.txt") << script;
+        const auto dump = folder.Path() / "s.json";
+        const RunResult run = RunGame("--headless --frames 900 --data-dir " + data.string() + CONTENT + " --input " +
+                                      (folder.Path() / "input.txt").string() + " --dump-state " + dump.string() +
+                                      (asked ? " --record-ghosts" : ""));
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        const nlohmann::json state = ReadJson(dump);
+        ASSERT_EQ(state["rover"]["state"], "crashed") << run.output;
+        ASSERT_TRUE(state["ghost"]["best"].is_object()) << "kept for the session either way";
+        EXPECT_FALSE(state["ghost"]["best"]["finished"].get<bool>());
+        EXPECT_EQ(std::filesystem::is_regular_file(data / "ghosts" / "level-03.json"), asked);
+        EXPECT_EQ(std::filesystem::exists(data / "ghosts"), asked) << "nothing written unless asked";
+    }
+}
+
 TEST(GameRun, TheFrameTraceHasALineForEveryFrameAndAnUnwritableFileStopsTheRun) {
     testing_support::TempFolder folder;
     const auto trace = folder.Path() / "frames.txt";
@@ -329,6 +358,9 @@ TEST(GameRun, SimulateFinishesLevelOneAndRefusesWhatTheLevelDoesNotOffer) {
     ASSERT_FALSE(outcome.is_discarded()) << run.output;
     EXPECT_EQ(outcome["result"], "finished");
     EXPECT_GT(outcome["coins"].get<int>(), 0);
+    // Level 1 lays out 14 coins along its two stretches; the run picks up some of them, never more.
+    EXPECT_EQ(outcome["coinsOnLevel"], 14);
+    EXPECT_LE(outcome["coins"].get<int>(), 14);
 
     const RunResult crash = RunGame("simulate --level 3 --parts rocket@3,wings@4" + CONTENT);
     EXPECT_EQ(crash.exitCode, 1) << crash.output;

@@ -6,4 +6,4 @@ cr_add_test_suite(platform_tests
     platform_sdl_input_tests.cpp
     platform_system_browser_tests.cpp
     platform_window_tests.cpp
-  LIBS engine cr_stb)
+  LIBS engine cr_stb SDL2::SDL2)

@@ -2,6 +2,7 @@
 
 #include <csignal>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -73,20 +74,26 @@ INSTANTIATE_TEST_SUITE_P(Platform, HeadlessFixedStep,
                                          FixedStepCase{"SevenFramesAt20Hz", 7, 0.05f, 0.35, 17}),
                          [](const testing::TestParamInfo<FixedStepCase>& run) { return run.param.name; });
 
-TEST(HeadlessBackend, ScreenTakesTheRequestedSizeOrThePortraitDefault) {
+TEST(HeadlessBackend, ScreenTakesTheRequestedSizeAndSafeAreaOrThePortraitDefault) {
     struct Case {
         int width, height, expectedWidth, expectedHeight;
+        std::optional<engine::SafeAreaInsets> safeArea;
     };
-    for (const Case& size : {Case{0, 0, 1080, 1920}, Case{720, 1280, 720, 1280}, Case{640, 0, 1080, 1920}}) {
+    for (const Case& size : {Case{0, 0, 1080, 1920, std::nullopt},
+                             Case{720, 1280, 720, 1280, engine::SafeAreaInsets{90, 60, 0, 0}},
+                             Case{640, 0, 1080, 1920, std::nullopt}}) {
         engine::Context context;
         context.screen.SetSize(1, 1);
+        context.screen.SetSafeArea({1, 2, 3, 4});
         BackendOptions options = Headless();
         options.width = size.width;
         options.height = size.height;
+        options.safeArea = size.safeArea;
         Application app(context, options);
         ASSERT_EQ(app.Run(1), Application::EXIT_OK);
         EXPECT_EQ(context.screen.Width(), size.expectedWidth) << size.width << "x" << size.height;
         EXPECT_EQ(context.screen.Height(), size.expectedHeight) << size.width << "x" << size.height;
+        EXPECT_EQ(context.screen.SafeArea(), size.safeArea.value_or(engine::SafeAreaInsets{}));
         EXPECT_EQ(context.screen.RefreshRate(), 60);
     }
 }

@@ -193,6 +193,29 @@ TEST(WindowBackend, SdlFocusAndQuitEventsReachTheEngine) {
     EXPECT_EQ(context.time.FrameCount(), 1);
 }
 
+TEST(WindowBackend, TheSafeAreaIsNoneOnTheDesktopOrTheOptionsOnesAndSurvivesAResize) {
+    OffscreenVideo offscreen;
+    for (const bool given : {false, true}) {
+        engine::Context context;
+        context.screen.SetSafeArea({1, 2, 3, 4});
+        engine::LogCapture log;
+        BackendOptions options = SmallWindow();
+        if (given) options.safeArea = engine::SafeAreaInsets{12, 8, 4, 6};
+        Application app(context, options);
+        const int result = app.Run(1);
+        SKIP_WITHOUT_GL(result, log);
+        ASSERT_EQ(result, Application::EXIT_OK);
+        const engine::SafeAreaInsets expected = given ? engine::SafeAreaInsets{12, 8, 4, 6} : engine::SafeAreaInsets{};
+        EXPECT_EQ(context.screen.SafeArea(), expected);
+        SDL_Window* window = SDL_GL_GetCurrentWindow();
+        ASSERT_NE(window, nullptr);
+        SDL_SetWindowSize(window, 160, 90);
+        ASSERT_EQ(app.Run(2), Application::EXIT_OK);
+        EXPECT_EQ(context.screen.Width(), 160) << "the resize reached the screen";
+        EXPECT_EQ(context.screen.SafeArea(), expected);
+    }
+}
+
 TEST(WindowBackend, SdlPointerAndKeyEventsReachTheInputOnce) {
     OffscreenVideo offscreen;
     engine::Context context;

@@ -221,6 +221,7 @@ void Hands::Feed(const Planned& planned) {
     line << '\n';
     script_ << line.str();
     if (sink) *sink << line.str() << std::flush;
+    if (afterEvent) afterEvent();
 }
 
 engine::Vec2 Hands::AnyPoint() {

@@ -5,6 +5,7 @@
 // the moments just after a page changed, where screens race. Everything fed is written down as an input
 // script (docs/input-scripts.md), so the binary can play the same game back.
 
+#include <functional>
 #include <cstdint>
 #include <random>
 #include <sstream>
@@ -27,6 +28,8 @@ public:
     std::string Script() const { return script_.str(); }
     /// When set, every line of the script is also written here at once (so a crash leaves it behind).
     std::ostream* sink = nullptr;
+    /// Runs after each event is fed, before the next one.
+    std::function<void()> afterEvent;
 
 private:
     /// One event waiting for its frame.

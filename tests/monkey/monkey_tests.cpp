@@ -91,6 +91,7 @@ GameReport PlaySeed(std::uint64_t seed, long frames, const fs::path& scriptFile)
         if (!hands) {
             hands = std::make_unique<monkey::Hands>(player, seed);
             hands->sink = &sink;
+            hands->afterEvent = [&watch] { watch.AfterEvent(); };
             report.startFrames = static_cast<long>(player.game.Context().time.FrameCount());
         }
         hands->BeforeFrame(watch.Calm());

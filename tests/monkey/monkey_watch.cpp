@@ -220,13 +220,20 @@ std::string Watch::Level() {
     return {};
 }
 
-std::string Watch::RoverParts() {
+void Watch::NoteLaunch() {
     const game::RoverBehavior& rover = *game::LevelController::Rover();
     const bool running = rover.IsRunning();
-    if (running && !wasRunning_) {
+    if (running && !runningAtLastLook_) {
         launchedWith_ = rover.parts;
         ++counts_.launches;
     }
+    runningAtLastLook_ = running;
+}
+
+std::string Watch::RoverParts() {
+    NoteLaunch();
+    const game::RoverBehavior& rover = *game::LevelController::Rover();
+    const bool running = rover.IsRunning();
     if (rover.IsCrashed() && !wasCrashed_) ++counts_.crashes;
     wasCrashed_ = rover.IsCrashed();
     wasRunning_ = running;

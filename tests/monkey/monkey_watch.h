@@ -52,6 +52,9 @@ public:
 
     /// The first invariant the last frame broke, or an empty text.
     std::string AfterFrame();
+    /// Called after each input event: home and a keyboard PLAY in one frame end a run and launch the next
+    /// before the frame's look, so launches are noted between events too.
+    void AfterEvent() { NoteLaunch(); }
     /// Frames since the set of pages shown last changed.
     int Calm() const { return calm_; }
     /// What the game went through: runs launched and how they ended, coins picked up, purchases, adverts.
@@ -62,6 +65,7 @@ private:
     std::string CoinSteps();
     std::string Level();
     std::string RoverParts();
+    void NoteLaunch();
     std::string Bounds();
 
     whole_game::Player& player_;
@@ -81,6 +85,8 @@ private:
     int rewardsOwed_ = 0;
     int bonusesOwed_ = 0;
     std::vector<game::RoverPartBehavior*> launchedWith_;
+    /// Running when NoteLaunch last looked, after an event or a frame.
+    bool runningAtLastLook_ = false;
     engine::Event<>::Token coinsToken_ = 0;
     engine::Event<>::Token purchaseToken_ = 0;
     std::size_t logLinesSeen_ = 0;

@@ -159,7 +159,7 @@ TEST(Soak, LevelAfterLevelInOneGameNothingGrowsAfterTheWarmUpRound) {
     for (int load = 1; load <= loads; ++load) {
         const game::Solution& solution = solutions[static_cast<std::size_t>((Player::Level() - 1) % levels)];
         // A player taps Play a moment sooner or later each time, so the launches fall at every point of
-        // a physics step (three frames make two and a half); seven is prime to a round's 30 levels, so
+        // a physics step (three frames make two and a half); seven is prime to a round's 40 levels, so
         // round by round each level is launched after every one of the seven pauses.
         ASSERT_TRUE(PlayLevel(player, solution, load % HESITATION_CYCLE)) << "load " << load;
         for (const engine::LogLine& line : log.Lines()) {

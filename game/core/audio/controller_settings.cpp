@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/audio/audio_device.h"
 #include "engine/audio/synth.h"
 
 namespace game {
@@ -156,10 +157,14 @@ std::shared_ptr<AudioSettings> ReadAudioSettings(engine::ContentFile& file) {
     file.ReportUnknownFields();
     if (file.HasErrors()) return nullptr;
 
+    // Nobody hears the null output (a headless run): its clips only keep time, so they are made silent.
+    const bool heard = engine::GetAudio().GetOutput() != engine::AudioDevice::Output::Null;
     for (std::size_t i = 0; i < std::size(SOUND_FIELDS); ++i) {
-        if (soundRecipes[i].tones.empty()) continue;  // an optional sound left out
-        settings->sounds.*SOUND_FIELDS[i].clip =
-            engine::RenderTones(std::string(SOUND_FIELDS[i].name), soundRecipes[i].tones, soundRecipes[i].peak);
+        const SoundRecipe& recipe = soundRecipes[i];
+        if (recipe.tones.empty()) continue;  // an optional sound left out
+        std::string name(SOUND_FIELDS[i].name);
+        settings->sounds.*SOUND_FIELDS[i].clip = heard ? engine::RenderTones(std::move(name), recipe.tones, recipe.peak)
+                                                       : engine::SilentTones(std::move(name), recipe.tones);
     }
     settings->musicScores.gameMusic = std::move(score);
     return settings;

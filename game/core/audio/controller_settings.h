@@ -1,7 +1,8 @@
 #pragma once
 /// The audio settings content asset: the game's sound effects, its music and its vibration lengths, read
-/// from content/audio.json. The sound effects are synthesised when the file is read; the music, a tenth of a
-/// second's work, only for an output that is heard, on a worker thread (AudioController).
+/// from content/audio.json. The sound effects are synthesised when the file is read, for an output that is
+/// heard (for the null output they are silent clips of the same lengths, which keep time alike); the music,
+/// a tenth of a second's work, only for an output that is heard, on a worker thread (AudioController).
 
 #include <memory>
 
@@ -62,8 +63,9 @@ public:
     const game::Vibrations& Vibrations() const { return vibrations; }
 };
 
-/// The asset described by `file` (content/audio.json), its sound effects synthesised and its music's score
-/// read (the music itself is not made here), or nullptr when the file has
+/// The asset described by `file` (content/audio.json), its sound effects made for the current context's
+/// output (synthesised, or silent for the null one) and its music's score read (the music itself is not made
+/// here), or nullptr when the file has
 /// errors (they are in file.Errors(), one line each naming the file, the JSON path and the problem). Nothing
 /// is synthesised from a file with errors. The format is described in docs/content-format.md.
 std::shared_ptr<AudioSettings> ReadAudioSettings(engine::ContentFile& file);

@@ -92,7 +92,9 @@ void SceneLoader::CreateFadePanel() {
     transform.SetParent(&parent->GetTransform(), false);
     transform.SetLocalScale(engine::Vec3(1.0f));
     transform.SetLocalPosition(engine::Vec3(0.0f));
-    panel->AddComponent<engine::RectTransform>().StretchToParent();
+    auto& rect = panel->AddComponent<engine::RectTransform>();
+    rect.StretchToParent();
+    rect.bleeds = true;
     engine::UIImage& image = panel->AddComponent<engine::UIImage>(engine::Color(0, 0, 0, 0), true);
     panel->SetActive(false);
     fadePanel = &image;

@@ -71,18 +71,24 @@ TEST_F(MixerTest, AOneShotEndsAfterItsLengthOverPitchWhileALoopKeepsPlaying) {
         {1.0f, false, 0.19f, true}, {1.0f, false, 0.21f, false}, {2.0f, false, 0.11f, false},
         {0.5f, false, 0.39f, true}, {1.0f, true, 1.0f, true},
     };
+    // A silent clip of the same length keeps the same time, without a sound.
+    const AudioClipPtr silent = std::make_shared<AudioClip>("silent", 1, Level(0.2f)->Frames());
     for (const Case& c : cases) {
-        AudioSource& source = NewSource(Level(0.2f), c.loop);
-        source.SetPitch(c.pitch);
-        source.Play();
-        const std::vector<float> mix = Mix(c.mixedSeconds);
-        EXPECT_EQ(source.IsPlaying(), c.playing)
-            << "pitch " << c.pitch << " loop " << c.loop << " after " << c.mixedSeconds << " s";
-        if (c.loop) {
-            EXPECT_GT(Peak(mix, mix.size() / 2 - 100), 0.4f) << "still sounding at the end";
+        for (const AudioClipPtr& clip : {Level(0.2f), silent}) {
+            AudioSource& source = NewSource(clip, c.loop);
+            source.SetPitch(c.pitch);
+            source.Play();
+            const std::vector<float> mix = Mix(c.mixedSeconds);
+            EXPECT_EQ(source.IsPlaying(), c.playing) << clip->Name() << ": pitch " << c.pitch << " loop " << c.loop
+                                                     << " after " << c.mixedSeconds << " s";
+            if (clip == silent) {
+                EXPECT_EQ(Peak(mix), 0.0f);
+            } else if (c.loop) {
+                EXPECT_GT(Peak(mix, mix.size() / 2 - 100), 0.4f) << "still sounding at the end";
+            }
+            source.Stop();
+            Mix(0.01f);
         }
-        source.Stop();
-        Mix(0.01f);
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/audio/audio_device.h"
 #include "engine/core/context.h"
 
 namespace game {
@@ -25,6 +26,27 @@ TEST(AudioSettingsContent, TheGamesFileMakesEverySoundReadsTheMusicsScoreAndTheV
     EXPECT_GT(engine::MusicLength(settings->musicScores.gameMusic), 30.0f);
     EXPECT_EQ(settings->Vibrations().shortVibration, 30);
     EXPECT_EQ(settings->Vibrations().longVibration, 250);
+}
+
+TEST(AudioSettingsContent, ForTheNullOutputTheSoundsAreSilentClipsOfTheLengthsTheyHaveWhenHeard) {
+    const auto read = [] {
+        engine::ContentFile file = engine::ContentFile::Load(std::string(CR_SOURCE_DIR) + "/content/audio.json");
+        return ReadAudioSettings(file);
+    };
+    engine::Context context;  // the null output, as a headless run has
+    const std::shared_ptr<AudioSettings> unheard = read();
+    engine::GetAudio().UseBuffer();
+    const std::shared_ptr<AudioSettings> heard = read();
+    ASSERT_TRUE(unheard && heard);
+    for (const auto field : {&Sounds::assembleSound, &Sounds::loseSound, &Sounds::coinSound, &Sounds::buttonSound,
+                             &Sounds::winSound, &Sounds::powerupSound, &Sounds::rocketSound}) {
+        const engine::AudioClip& silent = *(unheard->sounds.*field);
+        const engine::AudioClip& sound = *(heard->sounds.*field);
+        EXPECT_TRUE(silent.Silent()) << silent.Name();
+        EXPECT_FALSE(sound.Silent()) << sound.Name();
+        EXPECT_EQ(silent.Frames(), sound.Frames()) << sound.Name();
+        EXPECT_EQ(silent.Channels(), sound.Channels()) << sound.Name();
+    }
 }
 
 TEST(AudioSettingsContent, FaultsAreNamedByFileAndPathAndNothingIsMade) {

@@ -195,6 +195,28 @@ TEST_F(LevelContentTest, TextsInMemoryLoadAsTheSameFilesInAFolder) {
               std::vector<std::string>{"level-database.json: cannot be opened"});
 }
 
+TEST_F(LevelContentTest, ALoadSeesEveryChangeToTheFolderSinceTheLoadBefore) {
+    // Each step changes what the folder holds without changing any file's size, in the same instant.
+    ASSERT_EQ(Check({}), std::vector<std::string>{});
+    const auto finish = [this] { return game::LoadLevelContent(folder.Path()).database.GetLevel(1).finishPosition.x; };
+    EXPECT_EQ(finish(), 5.0f);
+    std::string level = BASELINE.at("levels/one.json");
+    level.replace(level.find("[5, 0, 0]"), 9, "[6, 0, 0]");
+    std::ofstream(folder.Path() / "levels/one.json") << level;
+    EXPECT_EQ(finish(), 6.0f) << "a file's bytes";
+    level.replace(level.find("[6, 0, 0]"), 9, "[6, 0, X]");
+    std::ofstream(folder.Path() / "levels/one.json") << level;
+    EXPECT_EQ(game::LoadLevelContent(folder.Path()).errors.size(), 1u) << "a file that no longer parses";
+    std::ofstream(folder.Path() / "levels/one.json") << BASELINE.at("levels/one.json");
+    EXPECT_TRUE(game::LoadLevelContent(folder.Path()).errors.empty());
+    std::filesystem::remove(folder.Path() / "props/cups.json");
+    const std::vector<std::string> errors = game::LoadLevelContent(folder.Path()).errors;
+    ASSERT_FALSE(errors.empty()) << "a file gone";
+    EXPECT_NE(errors.front().find("prop[0]: no file"), std::string::npos) << errors.front();
+    std::ofstream(folder.Path() / "props/cups.json") << BASELINE.at("props/cups.json");
+    EXPECT_TRUE(game::LoadLevelContent(folder.Path()).errors.empty()) << "a file back";
+}
+
 TEST_F(LevelContentTest, ShippedContentLoadsClean) {
     const game::LevelContent content =
         game::LoadLevelContent(std::filesystem::path(CR_SOURCE_DIR) / "content");

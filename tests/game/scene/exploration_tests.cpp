@@ -93,6 +93,15 @@ TEST(TimelineSampler, PressesOfOneButtonNeverOverlapAndStartWithinTheWindow) {
     }
 }
 
+const game::LevelDatabase& ShippedLevels() {
+    static const game::LevelContent levels = [] {
+        engine::Context scratch;
+        return game::LoadLevelContent(CONTENT);
+    }();
+    EXPECT_TRUE(levels.Ok()) << levels.errors.front();
+    return levels.database;
+}
+
 game::LevelExploration Explored(int level, int samples, int threads) {
     game::ExploreRequest request;
     request.contentFolder = CONTENT;
@@ -100,7 +109,7 @@ game::LevelExploration Explored(int level, int samples, int threads) {
     request.samples = samples;
     request.seed = 11;
     request.threads = threads;
-    auto result = game::Explore(request);
+    auto result = game::Explore(request, ShippedLevels());
     if (auto* problems = std::get_if<std::vector<std::string>>(&result)) {
         ADD_FAILURE() << problems->front();
         return {};
@@ -120,12 +129,7 @@ TEST(Explore, EachSampleEndsAsSimulateEndsItWhateverTheThreads) {
     EXPECT_GT(alone.placements, 1);
     EXPECT_EQ(alone.finished + alone.crashed + alone.timedOut, SAMPLES);
 
-    game::LevelContent levels;
-    {
-        engine::Context scratch;
-        levels = game::LoadLevelContent(CONTENT);
-    }
-    const game::Level& level = levels.database.GetLevel(LEVEL_WITH_A_CHOICE);
+    const game::Level& level = ShippedLevels().GetLevel(LEVEL_WITH_A_CHOICE);
     const auto placements = game::LegalPlacements(level);
     game::ExploreRequest request;
     request.contentFolder = CONTENT;
@@ -142,7 +146,7 @@ TEST(Explore, ALevelPastTheLastIsOneClearProblem) {
     game::ExploreRequest request;
     request.contentFolder = CONTENT;
     request.level = 999;
-    const auto result = game::Explore(request);
+    const auto result = game::Explore(request, ShippedLevels());
     const auto* problems = std::get_if<std::vector<std::string>>(&result);
     ASSERT_NE(problems, nullptr);
     ASSERT_EQ(problems->size(), 1u);

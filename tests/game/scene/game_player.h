@@ -40,8 +40,9 @@ public:
     static std::filesystem::path GameContent() { return std::filesystem::path(CR_SOURCE_DIR) / "content"; }
 
     explicit Player(int level = 1, game::HeadlessGame::Launch launch = game::HeadlessGame::Launch::Returning,
-                    const std::filesystem::path& content = GameContent(), game::AdsSettingsOverride ads = {})
-        : game(content, level, 0, launch, std::move(ads)) {}
+                    const std::filesystem::path& content = GameContent(), game::AdsSettingsOverride ads = {},
+                    game::HeadlessGame::Sound sound = game::HeadlessGame::Sound::Silent)
+        : game(content, level, 0, launch, std::move(ads), sound) {}
 
     /// The object at `path`: the first segment names an active object anywhere in the scene, each further
     /// one a child of the one before; nullptr when any is missing.

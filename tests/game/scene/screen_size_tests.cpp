@@ -164,8 +164,10 @@ TEST(ScreenSize, TwoHundredResizesLaterTheStoreAndTheSettingsColumnDrawEveryStri
 
 struct Size {
     int width, height;
+    engine::SafeAreaInsets insets{};
 };
 
+// A change of safe area alone (a phone turned round moves its notch) counts as a change of size.
 TEST(ScreenSize, TrayObjectsAndSnapIndicatorsStayInPlaceAndTheCameraTakesThePoseOfEachNewAspect) {
     Player player;
     ASSERT_TRUE(player.game.Problems().empty()) << player.game.Problems().front();
@@ -173,10 +175,14 @@ TEST(ScreenSize, TrayObjectsAndSnapIndicatorsStayInPlaceAndTheCameraTakesThePose
     const game::SlotsController& tray = *game::LevelController::GetSlotsController();
     ASSERT_FALSE(tray.partVisuals.empty());
     for (const Size size : {Size{540, 960}, Size{1080, 2400}, Size{1536, 2048}, Size{1920, 1080},
-                            Size{2520, 1080}, Size{1000, 1000}, Size{1080, 1920}}) {
+                            Size{1920, 1080, {0, 60, 160, 120}}, Size{2520, 1080}, Size{1000, 1000},
+                            Size{1080, 1920}, Size{1080, 1920, {120, 80, 0, 0}}, Size{1080, 1920, {200, 0, 0, 0}}}) {
         player.game.Context().screen.SetSize(size.width, size.height);
+        player.game.Context().screen.SetSafeArea(size.insets);
         player.Frames(1);
-        const std::string at = std::to_string(size.width) + "x" + std::to_string(size.height);
+        const std::string at = std::to_string(size.width) + "x" + std::to_string(size.height) + " insets " +
+                               std::to_string(size.insets.top) + "," + std::to_string(size.insets.bottom) + "," +
+                               std::to_string(size.insets.left) + "," + std::to_string(size.insets.right);
         // The pose the setuper picks for this screen, worked out afresh.
         EXPECT_EQ(game::CameraController::Transform().Position(),
                   game::CameraAspectSetuper::GetSettings().startPosition)

@@ -132,7 +132,7 @@ float Loudness() {
 }
 
 TEST(WholeGameMenu, TheSettingsColumnSilencesTheGameStopsVibrationAndReopensTheConsentPanel) {
-    Player player;
+    Player player(1, game::HeadlessGame::Launch::Returning, Player::GameContent(), {}, game::HeadlessGame::Sound::Heard);
     ASSERT_TRUE(player.game.Problems().empty()) << player.game.Problems().front();
     player.Seconds(1.0f);
     constexpr const char* COLUMN = "UI/UIMainMenu/Settings/Column/";
@@ -140,6 +140,7 @@ TEST(WholeGameMenu, TheSettingsColumnSilencesTheGameStopsVibrationAndReopensTheC
     EXPECT_FALSE(player.Tap(sound)) << "folded away";
     ASSERT_TRUE(player.Tap("UI/UIMainMenu/Settings/Gear"));
     player.Seconds(1.0f);
+    Loudness();  // the gear's click: only mixing moves this output on
 
     ASSERT_TRUE(player.Tap(sound));
     EXPECT_EQ(game::AudioController::GetVolume(), 0.0f);

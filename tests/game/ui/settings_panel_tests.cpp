@@ -15,6 +15,8 @@
 #include "game/ui/floating_message.h"
 #include "game/ui/settings_content.h"
 #include "game/ui/settings_panel.h"
+#include "game/flow/ghost_store.h"
+#include "game/ui/menu_icons.h"
 #include "game/ui/ui_game.h"
 #include "game/ui/ui_main_menu_layout.h"
 #include "tests/game/core/published_settings.h"
@@ -24,7 +26,7 @@ namespace game {
 namespace {
 
 constexpr float STEP = 0.05f;
-constexpr int SOUND = 0, VIBRATION = 1, CONSENT = 2, LINK = 3;
+constexpr int SOUND = 0, VIBRATION = 1, GHOST = 2, CONSENT = 3, LINK = 4;
 
 class ConsentAds : public GameAds {
 public:
@@ -94,13 +96,13 @@ TEST_F(SettingsPanelTest, TheColumnGivesAPlaceOnlyToTheButtonsThatTakePart) {
         SCOPED_TRACE(consent ? "consent asked" : "no consent asked");
         ads->consent = consent;
         Build(SCALE);
-        EXPECT_EQ(Active(), std::vector<bool>(4, false)) << "folded from the start";
-        const float linkY = consent ? -540.0f : -410.0f;
+        EXPECT_EQ(Active(), std::vector<bool>(5, false)) << "folded from the start";
+        const float linkY = consent ? -670.0f : -540.0f;
         EXPECT_EQ(panel->ButtonPositions()[VIBRATION], engine::Vec2(0.0f, -280.0f));
         EXPECT_EQ(panel->ButtonPositions()[LINK], engine::Vec2(0.0f, linkY));
         EXPECT_EQ(Button(LINK).rectTransform->anchoredPosition, engine::Vec2(0.0f, linkY));
         PressGearAndWait();
-        EXPECT_EQ(Active(), (std::vector<bool>{true, true, consent, true}));
+        EXPECT_EQ(Active(), (std::vector<bool>{true, true, true, consent, true}));
     }
 }
 
@@ -116,7 +118,7 @@ TEST_F(SettingsPanelTest, TheGearIsIgnoredWhileTheColumnUnfoldsAndFoldsItOnceItH
     EXPECT_EQ(Button(LINK).GetTransform().LocalScale(), engine::Vec3(1.0f));
     PressGearAndWait();
     EXPECT_FALSE(panel->IsActiveSettingsButton());
-    EXPECT_EQ(Active(), std::vector<bool>(4, false));
+    EXPECT_EQ(Active(), std::vector<bool>(5, false));
 }
 
 TEST_F(SettingsPanelTest, HidingThePanelAtOnceSwitchesEveryButtonOffEvenWhileTheColumnUnfolds) {
@@ -126,10 +128,10 @@ TEST_F(SettingsPanelTest, HidingThePanelAtOnceSwitchesEveryButtonOffEvenWhileThe
         panel->SettingsButton();
         Step(stepsIntoTheUnfold);
         SettingsPanel::HidePanel(true);
-        EXPECT_EQ(Active(), std::vector<bool>(4, false));
+        EXPECT_EQ(Active(), std::vector<bool>(5, false));
         EXPECT_FALSE(SettingsPanel::IsPanelActive());
         Step(20);
-        EXPECT_EQ(Active(), std::vector<bool>(4, false)) << "the stopped unfold brings nothing back";
+        EXPECT_EQ(Active(), std::vector<bool>(5, false)) << "the stopped unfold brings nothing back";
         EXPECT_FALSE(panel->IsActiveSettingsButton());
         EXPECT_FALSE(panel->IsAnimationActive());
         SettingsPanel::ShowPanel(true);
@@ -163,7 +165,7 @@ TEST_F(SettingsPanelTest, EachKindBringsTheButtonsToRestAndTakesThemAway) {
     }
 }
 
-TEST_F(SettingsPanelTest, SoundOffIsSilentSoundOnClicksAtFullVolumeAndVibrationSwitchesOff) {
+TEST_F(SettingsPanelTest, SoundOffIsSilentSoundOnClicksAtFullVolumeAndVibrationAndTheGhostSwitchOff) {
     Build(SCALE);
     PressGearAndWait();  // the toggles read their settings on their first frame
     const auto clickVolume = [] {
@@ -184,6 +186,10 @@ TEST_F(SettingsPanelTest, SoundOffIsSilentSoundOnClicksAtFullVolumeAndVibrationS
     Button(VIBRATION).OnClick();
     EXPECT_FALSE(AudioController::IsVibrationEnabled());
     EXPECT_EQ(dynamic_cast<SettingsToggleButton&>(Button(VIBRATION)).imageRef->icon, &engine::icons::VibrationOff);
+    EXPECT_TRUE(GhostStore::Shown());
+    Button(GHOST).OnClick();
+    EXPECT_FALSE(GhostStore::Shown()) << "the ghost of the best run is hidden";
+    EXPECT_EQ(dynamic_cast<SettingsToggleButton&>(Button(GHOST)).imageRef->icon, &menu_icons::GhostOff);
 }
 
 TEST_F(SettingsPanelTest, TheLinkOpensItsAddressAndTheConsentButtonTheConsentPanel) {
