@@ -41,7 +41,8 @@ void FrameLoop::RunFrame(float realSeconds) {
     const bool covered = context.scenes.PendingLoadCovered();
     if (covered && renderer_) renderer_->BeginPreparation();
     context.scenes.ProcessPendingLoad();
-    if (context.scenes.LoadCount() != loads && !covered) PrepareRenderer();
+    // A renderer that cannot spread the work (or has nothing to prepare with) makes it ready at once.
+    if (context.scenes.LoadCount() != loads && !(covered && Preparing())) PrepareRenderer();
     context.preferences.Flush();
     context.dataFiles.RetryFailed(false);
 }

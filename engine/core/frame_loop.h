@@ -30,7 +30,8 @@ public:
     /// The same work spread over the next Renders, for a screen that stays covered meanwhile: each of them
     /// draws no camera, only the overlays (what covers the screen), and makes ready a share of what the
     /// cameras will draw, until all is. A Prepare meanwhile has the walk start over, so what was laid out
-    /// since is made ready too. The loop calls it just before a covered scene load.
+    /// since is made ready too. The loop calls it just before a covered scene load, and Prepare after the
+    /// load when Preparing() is false then (the default: prepared at once).
     virtual void BeginPreparation() {}
     /// Whether Renders are still making ready instead of drawing the cameras.
     virtual bool Preparing() const { return false; }

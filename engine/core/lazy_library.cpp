@@ -1,3 +1,6 @@
+// The browser build links its libraries statically and has no stubs to serve.
+#ifndef __EMSCRIPTEN__
+
 #include "engine/core/lazy_library.h"
 
 #include <dlfcn.h>
@@ -32,3 +35,5 @@ void* LazyLibrary::Function(const char* name) {
 }
 
 }  // namespace engine
+
+#endif

@@ -99,10 +99,15 @@ void GpuResources::Upload(const engine::Texture& texture, GLuint& name) {
     glBindTexture(GL_TEXTURE_2D, name);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     const Image& pixels = texture.Pixels();
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pixels.Width(), pixels.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 pixels.Data());
+    const bool whole = pixels.Height() >= texture.Height();
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pixels.Width(), texture.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 whole ? pixels.Data() : nullptr);
+    if (!whole) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, pixels.Width(), pixels.Height(), GL_RGBA, GL_UNSIGNED_BYTE,
+                        pixels.Data());
+    }
     const bool point = texture.Filter() == FilterMode::Point;
-    const bool mipmaps = texture.Filter() == FilterMode::Trilinear;
+    const bool mipmaps = texture.Filter() == FilterMode::Trilinear && whole;
     if (mipmaps) UploadMipmaps(pixels);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
                     point     ? GL_NEAREST

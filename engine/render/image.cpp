@@ -33,6 +33,14 @@ void Image::Resize(int width, int height) {
     pixels_.resize(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4);
 }
 
+void Image::ResizeRows(int height, const Color& fill) {
+    const int before = height_;
+    Resize(width_, height);  // rows go bottom first, so the shared ones stay where they are
+    for (int y = before; y < height_; ++y) {
+        for (int x = 0; x < width_; ++x) SetPixel(x, y, fill);
+    }
+}
+
 void Image::HalveInto(Image& smaller) const {
     smaller.Resize(std::max(width_ / 2, 1), std::max(height_ / 2, 1));
     if (Empty()) return;

@@ -23,6 +23,8 @@ public:
     /// Changes the size, keeping the buffer's capacity (so a reused image allocates nothing at a steady
     /// size). The contents are unspecified afterwards.
     void Resize(int width, int height);
+    /// Changes the height only, keeping the rows both heights share; the rows added get `fill`.
+    void ResizeRows(int height, const Color& fill);
 
     /// The pixel at (x, y), y from the bottom row; transparent black outside the picture.
     Color GetPixel(int x, int y) const;

@@ -222,11 +222,11 @@ bool Renderer::PrepareStep() {
     return prepareCamera_ < cameras_.size();
 }
 
-std::shared_ptr<RenderTarget>& Renderer::SceneTarget(int width, int height, int samples) {
+std::shared_ptr<RenderTarget>& Renderer::SceneTarget(int width, int height, int samples, bool depth) {
     constexpr std::size_t KEPT = 4;
     std::shared_ptr<RenderTarget>* oldest = nullptr;
     for (auto& target : sceneTargets_) {
-        if (target->Samples() != samples) continue;
+        if (target->Samples() != samples || target->HasDepth() != depth) continue;
         if (target->Width() == width && target->Height() == height) return target;
         if (!oldest) oldest = &target;
     }
@@ -237,7 +237,7 @@ std::shared_ptr<RenderTarget>& Renderer::SceneTarget(int width, int height, int 
         reused->SetSize(width, height);
         return sceneTargets_.emplace_back(std::move(reused));
     }
-    return sceneTargets_.emplace_back(std::make_shared<RenderTarget>(width, height, true, samples));
+    return sceneTargets_.emplace_back(std::make_shared<RenderTarget>(width, height, depth, samples));
 }
 
 Renderer::CameraTargets Renderer::TargetsFor(const Camera& camera, const std::shared_ptr<RenderTarget>* into) {
@@ -249,10 +249,23 @@ Renderer::CameraTargets Renderer::TargetsFor(const Camera& camera, const std::sh
     targets.finalFramebuffer = target ? gpu_->Target(target).framebuffer : 0;
     if (target && !targets.finalFramebuffer) return targets;  // could not be made; logged once
 
+    // A camera that starts from a clear picture draws multisampled and is resolved into the scene's picture;
+    // one that draws over earlier cameras cannot (their picture cannot be copied into samples).
+    GLuint multisampled = 0;
+    if (samples_ > 1 && camera.ClearFlags() == CameraClear::SolidColor) {
+        multisampled = gpu_->Target(SceneTarget(targets.width, targets.height, samples_, true)).framebuffer;
+        if (!multisampled) {
+            GetLog().Info("[Renderer]: the context refuses " + std::to_string(samples_) +
+                          "x multisampling; the scene is drawn without it");
+            samples_ = 0;
+        }
+    }
     targets.post = camera.PostMaterial().get();
     targets.sceneFramebuffer = targets.finalFramebuffer;
     if (targets.post) {
-        const GpuTarget& offscreen = gpu_->Target(SceneTarget(targets.width, targets.height, 0));
+        // Behind samples, the post pass's picture only takes the resolve: no depth buffer of its own (a
+        // full-screen one is 8 MiB at 1080 x 1920).
+        const GpuTarget& offscreen = gpu_->Target(SceneTarget(targets.width, targets.height, 0, multisampled == 0));
         targets.sceneFramebuffer = offscreen.framebuffer;
         targets.sceneColor = offscreen.color;
         if (!targets.sceneFramebuffer) {
@@ -260,18 +273,7 @@ Renderer::CameraTargets Renderer::TargetsFor(const Camera& camera, const std::sh
             targets.sceneFramebuffer = targets.finalFramebuffer;
         }
     }
-    // A camera that starts from a clear picture draws multisampled and is resolved into the scene's picture;
-    // one that draws over earlier cameras cannot (their picture cannot be copied into samples).
-    targets.drawFramebuffer = targets.sceneFramebuffer;
-    if (samples_ > 1 && camera.ClearFlags() == CameraClear::SolidColor) {
-        targets.drawFramebuffer = gpu_->Target(SceneTarget(targets.width, targets.height, samples_)).framebuffer;
-        if (!targets.drawFramebuffer) {
-            GetLog().Info("[Renderer]: the context refuses " + std::to_string(samples_) +
-                          "x multisampling; the scene is drawn without it");
-            samples_ = 0;
-            targets.drawFramebuffer = targets.sceneFramebuffer;
-        }
-    }
+    targets.drawFramebuffer = multisampled ? multisampled : targets.sceneFramebuffer;
     targets.ok = true;
     return targets;
 }

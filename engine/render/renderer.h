@@ -118,9 +118,9 @@ private:
               const CameraView& view, unsigned sourceTexture);
     /// `screenSpace` (post pass, overlays): no depth test or writes, no face culling.
     static void ApplyState(const Material& material, bool screenSpace);
-    /// An offscreen picture of the size and samples asked for, kept for the next frames; a few sizes are
+    /// An offscreen picture of the size, samples and depth asked for, kept for the next frames; a few sizes are
     /// kept, and past those the oldest is remade at the new size, so a session of resizes does not pile up.
-    std::shared_ptr<RenderTarget>& SceneTarget(int width, int height, int samples);
+    std::shared_ptr<RenderTarget>& SceneTarget(int width, int height, int samples, bool depth);
 
     std::unique_ptr<GpuResources> gpu_;
     bool failed_ = false;

@@ -22,7 +22,7 @@ int Texture::Width() const {
 
 int Texture::Height() const {
     if (source_) return source_->Height();
-    return draw_ ? height_ : image_.Height();
+    return std::max(reservedRows_, draw_ ? height_ : image_.Height());
 }
 
 Image& Texture::Drawn() const {

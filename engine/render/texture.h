@@ -56,6 +56,11 @@ public:
     void SetImage(Image image);
     /// Marks the pixels as changed so the renderer uploads them again.
     void Apply() { ++version_; }
+    /// Makes the texture `height` rows tall on the GPU while its pixels may cover fewer, the bottom ones;
+    /// the rows above them are left undefined, so nothing may sample them. A texture that fills from the
+    /// bottom (the UI atlas) then keeps no copy of the rows it has not used yet. Such a texture has no
+    /// mipmaps while its pixels are short of that height.
+    void ReserveRows(int height) { reservedRows_ = height; }
 
     FilterMode Filter() const { return filter_; }
     void SetFilter(FilterMode filter);
@@ -74,6 +79,7 @@ private:
     FilterMode filter_ = FilterMode::Bilinear;
     WrapMode wrap_ = WrapMode::Repeat;
     std::uint32_t version_ = 1;
+    int reservedRows_ = 0;
 };
 
 }  // namespace engine

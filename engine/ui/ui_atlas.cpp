@@ -10,6 +10,11 @@ namespace {
 
 constexpr int PADDING = 1;  // keeps bilinear sampling from reaching a neighbour
 constexpr int WHITE_BLOCK = 4;
+/// What the atlas is outside its regions: white, so bilinear sampling at a region's edge fades its alpha
+/// without darkening its colour.
+constexpr Color CLEAR{1, 1, 1, 0};
+/// Rows the kept pixels grow by at least, so a page's worth of new glyphs does not copy them each time.
+constexpr int GROWTH_ROWS = 128;
 
 std::shared_ptr<Material> BlendedUnlit(const std::shared_ptr<Texture>& texture) {
     auto material = std::make_shared<Material>(shaders::Unlit());
@@ -23,7 +28,9 @@ ContextStatic<std::unique_ptr<UiAtlas>> currentAtlas;
 
 }  // namespace
 
-UiAtlas::UiAtlas() : texture_(std::make_shared<Texture>(SIZE, SIZE, Color(1, 1, 1, 0))) {
+UiAtlas::UiAtlas() : texture_(std::make_shared<Texture>(Image(SIZE, 0))) {
+    // Shelves fill from the bottom: only the rows in use are kept here (16 MiB for the whole atlas).
+    texture_->ReserveRows(SIZE);
     texture_->SetFilter(FilterMode::Bilinear);
     texture_->SetWrap(WrapMode::Clamp);
     material_ = BlendedUnlit(texture_);
@@ -71,6 +78,8 @@ const AtlasRegion* UiAtlas::Insert(std::uint64_t key, int width, int height) {
                  Vec2(region.x + width, region.y + height) / float(SIZE)};
     shelfX_ += width + PADDING;
     shelfHeight_ = std::max(shelfHeight_, height);
+    // With the padding above, which bilinear sampling at the region's top edge reads.
+    CoverRows(region.y + height + PADDING);
     dirty_ = true;
     return &regions_.insert_or_assign(key, region).first->second;
 }
@@ -88,12 +97,18 @@ bool UiAtlas::Rebuild() {
     }
     rebuiltInFrame_ = frame;
     regions_.clear();
-    // Cleared, so the padding around new regions is empty again, not a piece of an old one.
-    texture_->Pixels().Fill(Color(1, 1, 1, 0));
+    // Emptied, so the padding around new regions is clear again, not a piece of an old one.
+    texture_->Pixels().ResizeRows(0, CLEAR);
     shelfX_ = shelfY_ = shelfHeight_ = 0;
     ++generation_;
     AddWhiteBlock();
     return true;
+}
+
+void UiAtlas::CoverRows(int rows) {
+    Image& pixels = texture_->Pixels();
+    if (rows <= pixels.Height()) return;
+    pixels.ResizeRows(std::min(SIZE, std::max(rows, pixels.Height() + GROWTH_ROWS)), CLEAR);
 }
 
 void UiAtlas::SetPixel(int x, int y, std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a) {

@@ -77,6 +77,8 @@ private:
     bool reportedFull_ = false;
 
     void AddWhiteBlock();
+    /// Makes the kept pixels at least `rows` tall.
+    void CoverRows(int rows);
 };
 
 /// The current context's atlas.

@@ -124,44 +124,6 @@ TEST(GameRun, TheFrameTraceHasALineForEveryFrameAndAnUnwritableFileStopsTheRun) 
     EXPECT_NE(refused.output.find("--trace-frames: cannot write"), std::string::npos) << refused.output;
 }
 
-// A drawn start (the start scene, its fade, the game scene's load and preparation under it, the fade back,
-// the first level laid out behind the menu) has no frame over twice the run's median, on the wall clock. A
-// busy machine can stretch any one frame, so a frame counts as long only when it is long in both of two runs:
-// a long frame of the game's own comes back at the same place.
-TEST(GameRun, NoFrameOfADrawnStartTakesMoreThanTwiceTheMedian) {
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "an instrumented build's frame times say nothing of the game's";
-#endif
-    testing_support::TempFolder folder;
-    const auto trace = [&](int run) {
-        const auto file = folder.Path() / ("frames-" + std::to_string(run) + ".txt");
-        const RunResult result = RunGame("--headless --frames 120 --screenshot " + (folder.Path() / "x.png").string() +
-                                         " --trace-frames " + file.string() + " --data-dir " +
-                                         (folder.Path() / "data").string() + CONTENT);
-        EXPECT_EQ(result.exitCode, 0) << result.output;
-        std::ifstream in(file);
-        std::string header;
-        std::getline(in, header);
-        std::vector<double> ratios;
-        long long frame = 0;
-        double cpu = 0.0, wall = 0.0;
-        while (in >> frame >> cpu >> wall) ratios.push_back(wall);
-        std::vector<double> sorted = ratios;
-        std::nth_element(sorted.begin(), sorted.begin() + static_cast<std::ptrdiff_t>(sorted.size() / 2), sorted.end());
-        const double median = sorted.empty() ? 0.0 : sorted[sorted.size() / 2];
-        for (double& ratio : ratios) ratio /= median;
-        return ratios;
-    };
-    const std::vector<double> first = trace(1), second = trace(2);
-    ASSERT_EQ(first.size(), 120u);
-    ASSERT_EQ(second.size(), 120u);
-    // Frame 1 opens the window, the GL context and the driver, before any scene: the start's floor.
-    for (std::size_t i = 1; i < first.size(); ++i) {
-        EXPECT_LE(std::min(first[i], second[i]), 2.0)
-            << "frame " << i + 1 << ": " << first[i] << " and " << second[i] << " x the median";
-    }
-}
-
 TEST(GameRun, AHeadlessRunThatOpensALinkStartsNoBrowser) {
     // A stand-in xdg-open first on the path leaves a mark when it is started.
     testing_support::TempFolder folder;

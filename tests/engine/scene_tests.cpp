@@ -53,6 +53,36 @@ TEST(Scenes, AnUnknownSceneIsAnErrorAndChangesNothing) {
     EXPECT_EQ(capture.Count(engine::LogLevel::Error, "missing"), 1);
 }
 
+/// Notes what the loop asks of it, and in which scene.
+class JournalRenderer : public engine::FrameRenderer {
+public:
+    explicit JournalRenderer(Journal& journal) : journal_(journal) {}
+    void Render() override {}
+    void Prepare() override { journal_.push_back("prepare " + engine::Context::Current().scenes.ActiveSceneName()); }
+
+private:
+    Journal& journal_;
+};
+
+// A renderer that cannot spread the work over frames makes a covered load ready at once, after it, as it
+// does a plain one.
+TEST(Scenes, ALoadIsMadeReadyAfterItCoveredOrNotByARendererWithoutSteps) {
+    Journal journal;
+    engine::Context context;
+    JournalRenderer renderer(journal);
+    context.loop.SetRenderer(&renderer);
+    context.scenes.Register("first", [] {});
+    context.scenes.Register("second", [] {});
+    ASSERT_TRUE(context.scenes.Load("first"));
+    context.loop.RunFrame(1.0f / 60.0f);
+    ASSERT_TRUE(context.scenes.LoadCovered("second"));
+    EXPECT_TRUE(context.scenes.PendingLoadCovered());
+    context.loop.RunFrame(1.0f / 60.0f);
+    EXPECT_FALSE(context.loop.Preparing());
+    EXPECT_EQ(journal, (Journal{"prepare first", "prepare second"}));
+    context.loop.SetRenderer(nullptr);
+}
+
 TEST(Templates, AnUnsetTemplateLogsAndMakesNothing) {
     engine::Context context;
     engine::LogCapture capture;

@@ -237,6 +237,22 @@ void main() {
     ExpectColorNear(At(0.5f, 0.5f), RED);
 }
 
+// Behind samples the post pass's picture takes only the resolve; without them the items draw straight into
+// it, and it keeps a depth buffer: the near quad, drawn first (opaque near to far), hides the far one.
+TEST_F(RenderSceneTest, WithoutMultisamplingThePostPassPictureKeepsADepthBuffer) {
+    renderer.SetMultisampling(0);
+    AddQuad({0, 0, 3}, 4.0f, Unlit(RED));
+    AddQuad({0, 0, 0}, 4.0f, Unlit(GREEN));
+    camera->SetPostMaterial(std::make_shared<Material>(Shader::FullScreen("Copy", R"(
+in vec2 v_Uv;
+uniform sampler2D _MainTex;
+layout(location = 0) out vec4 fragColor;
+void main() { fragColor = vec4(texture(_MainTex, v_Uv).rgb, 1.0); }
+)")));
+    Frame();
+    ExpectColorNear(At(0.5f, 0.5f), GREEN);
+}
+
 TEST_F(RenderSceneTest, APropertyBlockOverridesTheSharedMaterialForOneRendererOnly) {
     auto shared = Unlit(RED);
     AddQuad({-2.5f, 0, 0}, 2.0f, shared);
