@@ -4,7 +4,6 @@
 // FRAMES times (400 unless --frames says otherwise). With --read-back FILE it reads the last frame back and
 // writes it as a PNG with the encoder the game's --screenshot uses. scripts/bench-figures takes its peak
 // resident memory against the game's.
-#include <SDL.h>
 #include <epoxy/gl.h>
 
 #include <cmath>
@@ -16,9 +15,12 @@
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb/stb_image_write.h>
 
+#include "bench/probe_window.h"
+
+using probe::HEIGHT;
+using probe::WIDTH;
+
 namespace {
-constexpr int WIDTH = 1080;
-constexpr int HEIGHT = 1920;
 // 50 x 30 quads of two triangles each: 3,000 triangles.
 constexpr int COLUMNS = 50;
 constexpr int ROWS = 30;
@@ -114,22 +116,8 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-        std::fprintf(stderr, "scene_probe: %s\n", SDL_GetError());
-        return 1;
-    }
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    SDL_Window* window = SDL_CreateWindow("scene_probe", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, WIDTH,
-                                          HEIGHT, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-    SDL_GLContext context = window ? SDL_GL_CreateContext(window) : nullptr;
-    if (!context) {
-        std::fprintf(stderr, "scene_probe: %s\n", SDL_GetError());
-        return 1;
-    }
+    probe::Window window;
+    if (!probe::Open("scene_probe", window)) return 1;
 
     const std::vector<float> sheet = Sheet();
     GLuint vao = 0, buffer = 0;
@@ -205,10 +193,8 @@ int main(int argc, char** argv) {
                 result = 1;
             }
         }
-        SDL_GL_SwapWindow(window);
+        SDL_GL_SwapWindow(window.window);
     }
-    SDL_GL_DeleteContext(context);
-    SDL_DestroyWindow(window);
-    SDL_Quit();
+    probe::Close(window);
     return result;
 }

@@ -78,30 +78,31 @@ void MeasureRunFrames(benchmark::State& state, game::HeadlessGame& game) {
         benchmark::Counter(static_cast<double>(state.iterations()) * game::HeadlessGame::FRAME, benchmark::Counter::kIsRate);
 }
 
-void BM_RunFrame(benchmark::State& state) {
-    const game::Solution solution = RecordedSolution("level-01.json");
-    game::HeadlessGame game(CONTENT, solution.level, 0);
+/// Level 1 assembled by its recorded solution and launched; false (the benchmark skipped) when its build
+/// phase does not start.
+bool LaunchLevelOne(benchmark::State& state, game::HeadlessGame& game, const game::Solution& solution) {
     if (!game.Problems().empty() || !game::DropParts(solution, game).empty()) {
         state.SkipWithError("level 1's build phase did not start");
-        return;
+        return false;
     }
     // A returning player's profile: the coin balance is already stored, so the first coin's payment
     // changes an entry instead of adding the profile's first one.
     game::GameController::SetCoins(game::GameController::Coins());
     game::LevelController::LaunchVehicle();
-    MeasureRunFrames(state, game);
+    return true;
+}
+
+void BM_RunFrame(benchmark::State& state) {
+    const game::Solution solution = RecordedSolution("level-01.json");
+    game::HeadlessGame game(CONTENT, solution.level, 0);
+    if (LaunchLevelOne(state, game, solution)) MeasureRunFrames(state, game);
 }
 BENCHMARK(BM_RunFrame)->Iterations(160);
 
 void BM_RunFrameWithGhost(benchmark::State& state) {
     const game::Solution solution = RecordedSolution("level-01.json");
     game::HeadlessGame game(CONTENT, solution.level, 0);
-    if (!game.Problems().empty() || !game::DropParts(solution, game).empty()) {
-        state.SkipWithError("level 1's build phase did not start");
-        return;
-    }
-    game::GameController::SetCoins(game::GameController::Coins());
-    game::LevelController::LaunchVehicle();
+    if (!LaunchLevelOne(state, game, solution)) return;
     game.Frames(600);  // to the finish, which keeps the run for its ghost
     game::GhostBehavior* ghost = game::GhostBehavior::Instance();
     if (!ghost || !ghost->store.Best(*game::LevelController::GetLevel())) {
