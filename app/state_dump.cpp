@@ -5,6 +5,7 @@
 
 #include "engine/core/context.h"
 #include "game/core/audio/controller.h"
+#include "game/core/startup/scene_loader.h"
 #include "game/ads/ads_manager.h"
 #include "game/flow/game_controller.h"
 #include "game/flow/level_controller.h"
@@ -111,8 +112,11 @@ nlohmann::json CollectState() {
                  {"selectedEnvironmentSkinId", saved.selectedEnvironmentSkinId}};
     }
     const auto& levels = game::CurrentGameContent().levels;
+    const game::SceneLoader* loader = game::SceneLoader::Instance();
+    const engine::UIImage* fade = loader ? loader->FadePanelImage() : nullptr;
     return {
         {"scene", context.scenes.ActiveSceneName()},
+        {"covered", fade && fade->GetObject().ActiveInHierarchy() && fade->raycastTarget},
         {"frame", context.time.FrameCount()},
         {"sceneTime", context.time.SceneTime()},
         {"preferences", preferences},

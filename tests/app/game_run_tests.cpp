@@ -124,6 +124,19 @@ TEST(GameRun, TheFrameTraceHasALineForEveryFrameAndAnUnwritableFileStopsTheRun) 
     EXPECT_NE(refused.output.find("--trace-frames: cannot write"), std::string::npos) << refused.output;
 }
 
+// A page can count as shown while the loader's fade still covers the screen and takes its taps; tools that
+// tap what the state names wait for "covered" to clear.
+TEST(GameRun, TheStateSaysWhileTheLoadersFadeCoversTheScreen) {
+    for (const auto& [frames, covered] : {std::pair{10, true}, std::pair{300, false}}) {
+        testing_support::TempFolder folder;
+        const auto dump = folder.Path() / "s.json";
+        const RunResult run = RunGame("--headless --frames " + std::to_string(frames) + " --data-dir " +
+                                      (folder.Path() / "data").string() + CONTENT + " --dump-state " + dump.string());
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        EXPECT_EQ(ReadJson(dump)["covered"], covered) << frames << " frames";
+    }
+}
+
 TEST(GameRun, AHeadlessRunThatOpensALinkStartsNoBrowser) {
     // A stand-in xdg-open first on the path leaves a mark when it is started.
     testing_support::TempFolder folder;

@@ -93,7 +93,8 @@ async function play(browser, url, [width, height]) {
 
   const started = Date.now();
   await page.goto(url);
-  let s = await until('consent panel', (x) => x.scene === 'Game' && x.ads.showing.consentPanel, 60);
+  // The panel counts as shown while the loader's fade still covers the screen and takes the taps.
+  let s = await until('consent panel', (x) => x.scene === 'Game' && x.ads.showing.consentPanel && !x.covered, 60);
   const firstInteractive = (Date.now() - started) / 1000;
   step(`the consent panel is up ${firstInteractive.toFixed(2)} s after navigation`);
   await shot('1-consent');
