@@ -14,7 +14,6 @@ using engine::Vec2;
 using ui_kit::BANNER_SAFE_HEIGHT;
 using ui_kit::BOTTOM_PANEL_HEIGHT;
 
-constexpr float PART_BUTTON_SIZE = 190.0f;
 /// A side column is wider than a bottom strip is tall, so the tray objects (larger than their slots) and the
 /// part buttons keep clear of the screen's edge.
 constexpr float COLUMN_WIDTH = 380.0f;
@@ -99,11 +98,11 @@ void GamePageArranger::ArrangePartButtons(Vec2 canvas) {
     engine::RectTransform& panel = *page->buttonsParent;
     const bool shown = panel.anchoredPosition.y > -panel.sizeDelta.y + 1.0f;
     const int count = static_cast<int>(page->partButtons.size());
-    partButtonsLayout->cellSize = Vec2(PART_BUTTON_SIZE);
+    partButtonsLayout->cellSize = Vec2(UIGame::PART_BUTTON_SIZE);
     partButtonsLayout->spacing = PART_BUTTON_SPACING;
     partButtonsLayout->childAlignment = engine::TextAlign::Center;
     if (sideways_) {
-        const float tall = RunLength(count, PART_BUTTON_SIZE, PART_BUTTON_SPACING) + 2.0f * TRAY_PADDING;
+        const float tall = RunLength(count, UIGame::PART_BUTTON_SIZE, PART_BUTTON_SPACING) + 2.0f * TRAY_PADDING;
         Pin(panel, {0.0f, 0.0f}, {0.0f, 0.0f}, {0.0f, 0.0f}, panel.anchoredPosition, {COLUMN_WIDTH, tall});
         partButtonsLayout->constraintCount = 1;
         page->shownPanelY = ColumnBottom(canvas.y, tall);

@@ -35,6 +35,8 @@ public:
     static constexpr std::string_view LEVEL_LABEL = "LEVEL ";
     static constexpr float POP_SCALE = 1.05f;
     static constexpr float PANEL_SLIDE_DURATION = 0.5f;
+    /// A part button's side, canvas units: the page builds its cells and its arranger lays them out at it.
+    static constexpr float PART_BUTTON_SIZE = 190.0f;
 
     engine::Ref<engine::Text> levelText;
     UIScalableObject coinsLabel;

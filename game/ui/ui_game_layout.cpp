@@ -27,7 +27,6 @@ using engine::Object;
 using engine::Vec2;
 using namespace ui_kit;
 
-constexpr float PART_BUTTON_SIZE = 190.0f;
 constexpr float PART_BUTTON_RADIUS = 52.0f;
 /// The face of a part button: white part icons read on it, and the kind's colours frame it.
 constexpr Color PART_FACE = Color::FromBytes(64, 72, 104);
@@ -87,7 +86,7 @@ void Tray(Object* page, int slotCount, GamePageParts& parts) {
 
 RoverPartButton& PartButton(Object* panel, int index) {
     const std::string name = "PartButton " + std::to_string(index);
-    auto& cell = Element(panel, name.c_str(), {0.5f, 0.5f}, {0.0f, 0.0f}, Vec2(PART_BUTTON_SIZE));
+    auto& cell = Element(panel, name.c_str(), {0.5f, 0.5f}, {0.0f, 0.0f}, Vec2(UIGame::PART_BUTTON_SIZE));
     Object* object = &cell.GetObject();
     // Off until a launch needs it, so the button hears its face only once everything below is wired.
     object->SetActive(false);
