@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "engine/core/charconv.h"
+#include "engine/core/context.h"
 #include "engine/core/paths.h"
 #include "engine/platform/backend.h"
 
@@ -254,6 +255,12 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
 
 std::filesystem::path ContentFolder(const Options& options) {
     return options.contentDir.empty() ? engine::Paths::DefaultContentFolder() : std::filesystem::path(options.contentDir);
+}
+
+game::LevelContent ReadLevelContent(const std::filesystem::path& content) {
+    engine::Context scratch;
+    scratch.log.SetEchoToStderr(false);
+    return game::LoadLevelContent(content);
 }
 
 std::string UsageText() {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/screen.h"
+#include "game/level/level_content.h"
 
 namespace app {
 
@@ -65,6 +66,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments);
 
 /// --content, else the content installed beside the program (engine::Paths::DefaultContentFolder).
 std::filesystem::path ContentFolder(const Options& options);
+/// The level content of `content`, read without echoing its log: the commands print its errors themselves.
+game::LevelContent ReadLevelContent(const std::filesystem::path& content);
 
 /// The --help text.
 std::string UsageText();

@@ -7,7 +7,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/context.h"
 #include "game/level/level_content.h"
 #include "game/scene/exploration.h"
 
@@ -18,12 +17,6 @@ namespace {
 int Fail(const std::vector<std::string>& problems) {
     for (const std::string& line : problems) std::fprintf(stderr, "cardboard-rover: %s\n", line.c_str());
     return 2;
-}
-
-game::LevelContent ReadLevels(const std::filesystem::path& content) {
-    engine::Context scratch;
-    scratch.log.SetEchoToStderr(false);
-    return game::LoadLevelContent(content);
 }
 
 nlohmann::json Json(const game::LevelExploration& level) {
@@ -55,7 +48,7 @@ void PrintRow(const game::LevelExploration& level) {
 
 int Explore(const Options& options) {
     const std::filesystem::path content = ContentFolder(options);
-    const game::LevelContent levels = ReadLevels(content);
+    const game::LevelContent levels = ReadLevelContent(content);
     if (!levels.Ok()) return Fail(levels.errors);
     const int count = levels.database.LevelsAmount();
     if (options.level && *options.level > count) {

@@ -6,7 +6,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/context.h"
 #include "game/level/level_content.h"
 #include "game/scene/simulation.h"
 #include "game/scene/solution.h"
@@ -56,9 +55,7 @@ int Simulate(const Options& options) {
     request.level = options.level.value_or(request.solution.level);
     if (request.level < 1) return Fail({"cardboard-rover: simulate needs --level N, or a \"level\" in " + source});
 
-    engine::Context scratch;
-    scratch.log.SetEchoToStderr(false);
-    const game::LevelContent levels = game::LoadLevelContent(content);
+    const game::LevelContent levels = ReadLevelContent(content);
     if (!levels.Ok()) return Fail(levels.errors);
     const int count = static_cast<int>(levels.database.levels.size());
     if (request.level > count) {

@@ -146,12 +146,7 @@ void TweenList::KillTargeting(const engine::Object& root) {
     for (int i = 0; i <= maxActiveLookupID; ++i) {
         TweenCase* tween = tweens[static_cast<std::size_t>(i)].get();
         const engine::Object* target = tween ? tween->parentObject.Get() : nullptr;
-        if (!target || tween->isKilling) continue;
-        for (const engine::Transform* at = &target->GetTransform(); at; at = at->Parent()) {
-            if (at != &rootTransform) continue;
-            tween->MarkKilled();
-            break;
-        }
+        if (target && !tween->isKilling && target->GetTransform().IsChildOf(rootTransform)) tween->MarkKilled();
     }
 }
 
