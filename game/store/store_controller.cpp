@@ -29,10 +29,7 @@ StoreController& Live() {
 
 /// The catalogue's skin of this id, or nullptr when it sells none (a placeholder tile is no skin).
 const EnvironmentSkinProduct* SkinOf(const StoreDatabase& database, std::int32_t id) {
-    for (const std::unique_ptr<StoreProduct>& product : database.Products()) {
-        if (product->id == id) return dynamic_cast<const EnvironmentSkinProduct*>(product.get());
-    }
-    return nullptr;
+    return dynamic_cast<const EnvironmentSkinProduct*>(database.Find(id));
 }
 
 /// The first skin of the catalogue the record owns, or nullptr.
@@ -73,9 +70,7 @@ StoreProduct* StoreController::GetProduct(std::int32_t id) {
 }
 
 StoreProduct* StoreController::FindProduct(std::int32_t id) {
-    for (const auto& product : Database().Products()) {
-        if (product->id == id) return product.get();
-    }
+    if (StoreProduct* product = Database().Find(id)) return product;
     engine::GetLog().Error("Product with id: " + std::to_string(id) + " is not found.");
     return nullptr;
 }

@@ -15,6 +15,13 @@ void StoreDatabase::Init() {
     engine::GetLog().Info("[Store Database]: Initialized!");
 }
 
+StoreProduct* StoreDatabase::Find(std::int32_t id) const {
+    for (const std::unique_ptr<StoreProduct>& product : products_) {
+        if (product->id == id) return product.get();
+    }
+    return nullptr;
+}
+
 std::int32_t StoreDatabase::GetProductPrice(StoreProductType type) const {
     return type == StoreProductType::EnvironmentSkin ? environmentSkinPrice_ : 0;
 }

@@ -20,6 +20,8 @@ public:
     void Init();
 
     const std::vector<std::unique_ptr<StoreProduct>>& Products() const { return products_; }
+    /// The product of this id, or nullptr when the catalogue has none.
+    StoreProduct* Find(std::int32_t id) const;
     /// The coin price of every environment skin.
     std::int32_t EnvironmentSkinPrice() const { return environmentSkinPrice_; }
     /// Coins granted by the store screen's rewarded-ad button.

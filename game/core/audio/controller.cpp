@@ -93,7 +93,7 @@ void AudioController::Init(std::shared_ptr<AudioSettings> settings, engine::Obje
     s.instance = shared_from_this();
     s.music = settings->Music();
     // Nothing is made for an output nobody hears; a device hears it as soon as the worker is done.
-    if (!s.music.gameMusic && engine::GetAudio().GetOutput() != engine::AudioDevice::Output::Null &&
+    if (!s.music.gameMusic && OutputIsHeard() &&
         !settings->musicScores.gameMusic.bars.empty()) {
         s.musicInTheMaking.emplace(
             [score = settings->musicScores.gameMusic] { return engine::RenderMusic("gameMusic", score); });

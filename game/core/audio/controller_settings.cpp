@@ -158,7 +158,7 @@ std::shared_ptr<AudioSettings> ReadAudioSettings(engine::ContentFile& file) {
     if (file.HasErrors()) return nullptr;
 
     // Nobody hears the null output (a headless run): its clips only keep time, so they are made silent.
-    const bool heard = engine::GetAudio().GetOutput() != engine::AudioDevice::Output::Null;
+    const bool heard = OutputIsHeard();
     for (std::size_t i = 0; i < std::size(SOUND_FIELDS); ++i) {
         const SoundRecipe& recipe = soundRecipes[i];
         if (recipe.tones.empty()) continue;  // an optional sound left out
@@ -168,6 +168,10 @@ std::shared_ptr<AudioSettings> ReadAudioSettings(engine::ContentFile& file) {
     }
     settings->musicScores.gameMusic = std::move(score);
     return settings;
+}
+
+bool OutputIsHeard() {
+    return engine::GetAudio().GetOutput() != engine::AudioDevice::Output::Null;
 }
 
 }  // namespace game

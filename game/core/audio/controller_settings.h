@@ -70,4 +70,8 @@ public:
 /// is synthesised from a file with errors. The format is described in docs/content-format.md.
 std::shared_ptr<AudioSettings> ReadAudioSettings(engine::ContentFile& file);
 
+/// Whether the sound reaches a player: the null output (a headless run) only keeps time, so nothing is
+/// synthesised for it.
+bool OutputIsHeard();
+
 }  // namespace game
