@@ -28,10 +28,6 @@ namespace game {
 
 /// The database file's name inside the content folder.
 inline constexpr const char* LEVEL_DATABASE_FILE = "level-database.json";
-/// The most ground points a track may have: the shipped tracks have up to 10, and one of 128 points is laid
-/// out (strip, mesh and collider pieces) in about 3.5 ms at 10 steps a segment (docs/performance.md).
-inline constexpr std::size_t MOST_TRACK_POINTS = 128;
-
 struct LevelContent {
     LevelDatabase database;
     /// Every problem found, in file order (the database file first). The database is fit to play only

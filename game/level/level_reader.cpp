@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "game/level/level_content.h"
 #include "game/level/level_records_reader.h"
 
 namespace game {

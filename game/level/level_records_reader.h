@@ -2,6 +2,7 @@
 /// Reading one part, prop or level file into its record. Used by LoadLevelContent; each reader checks
 /// the fields of its own file and reports through the nodes it is given.
 
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <optional>
@@ -16,6 +17,10 @@ class Templates;
 }
 
 namespace game {
+
+/// The most ground points a track may have: the shipped tracks have up to 10, and one of 128 points is laid
+/// out (strip, mesh and collider pieces) in about 3.5 ms at 10 steps a segment (docs/performance.md).
+inline constexpr std::size_t MOST_TRACK_POINTS = 128;
 
 /// What the database lists, for the records that refer to it by name.
 struct LevelCatalogue {

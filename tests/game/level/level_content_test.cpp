@@ -7,6 +7,7 @@
 
 #include "engine/core/context.h"
 #include "game/level/level_content.h"
+#include "game/level/level_records_reader.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
