@@ -159,6 +159,9 @@ void Normalise(std::vector<float>& samples, float peak) {
     for (float& sample : samples) sample *= scale;
 }
 
+namespace {
+
+/// Sample frames from the start to the end of the last tone to ring.
 int ToneFrames(const std::vector<Tone>& tones) {
     float length = 0.0f;
     for (const Tone& tone : tones) length = std::max(length, ToneEnd(tone));
@@ -172,6 +175,8 @@ AudioClipPtr SynthesiseTones(std::string name, const std::vector<Tone>& tones, f
     Normalise(samples, peak);
     return std::make_shared<AudioClip>(std::move(name), 1, std::move(samples));
 }
+
+}  // namespace
 
 AudioClipPtr RenderTones(std::string name, const std::vector<Tone>& tones, float peak) {
     std::string key = "tones:" + name + '\0';

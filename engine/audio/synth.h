@@ -61,14 +61,9 @@ void AddTone(std::vector<float>& samples, int channels, const Tone& tone, bool w
 /// Scales `samples` so that the largest magnitude is `peak` (silence stays silence).
 void Normalise(std::vector<float>& samples, float peak);
 
-/// Sample frames from the start to the end of the last tone to ring.
-int ToneFrames(const std::vector<Tone>& tones);
-
 /// A mono clip of the tones, as long as the last one rings, normalised to `peak`: made once per process
 /// for each recipe (clip_cache.h).
 AudioClipPtr RenderTones(std::string name, const std::vector<Tone>& tones, float peak);
-/// The same clip synthesised every time, past the process's cache (what a first rendering costs).
-AudioClipPtr SynthesiseTones(std::string name, const std::vector<Tone>& tones, float peak);
 /// A silent clip as long as RenderTones would make it (audio_clip.h): for an output nobody hears.
 AudioClipPtr SilentTones(std::string name, const std::vector<Tone>& tones);
 

@@ -100,8 +100,10 @@ bool Application::Frame(bool capture) {
     // The time first: the frame's events are those due by its time, and a paced window then reads
     // the freshest input.
     const float seconds = backend_->NextFrameTime(context_.screen);
-    const auto wallStart = std::chrono::steady_clock::now();
-    const double cpuStart = ThreadCpuSeconds();
+    // Clocks read only for a frame trace: the thread's CPU clock is a system call.
+    const bool traced = static_cast<bool>(frameObserver_);
+    const auto wallStart = traced ? std::chrono::steady_clock::now() : std::chrono::steady_clock::time_point{};
+    const double cpuStart = traced ? ThreadCpuSeconds() : 0.0;
     if (!DispatchEvents(runTime_ + seconds))
         return false;
     runTime_ += seconds;
@@ -109,7 +111,7 @@ bool Application::Frame(bool capture) {
     context_.loop.RunFrame(seconds);
     backend_->EndFrame(capture);
     ++framesRun_;
-    if (frameObserver_) {
+    if (traced) {
         const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - wallStart;
         frameObserver_({.frame = framesRun_, .cpuSeconds = ThreadCpuSeconds() - cpuStart,
                         .wallSeconds = wall.count()});

@@ -148,16 +148,14 @@ void Renderer::Render() {
     ++frames_;
     const long long uploadsBefore = gpu_->Uploads();
 
-    SortInto(cameras_, GetRenderRegistry().cameras, [](const Camera* camera) { return camera->Depth(); });
+    SortCameras();
     if (preparing_) {
         preparing_ = PrepareStep();
     } else {
         for (const Camera* camera : cameras_) RenderCamera(*camera);
     }
     RenderOverlays();
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glBindVertexArray(0);
-    glUseProgram(0);
+    UnbindAll();
 
     if (frames_ % SWEEP_EVERY_FRAMES == 0) gpu_->Sweep();
     const GLenum error = glGetError();
@@ -172,30 +170,37 @@ void Renderer::Render() {
     stats_.frameSeconds = SecondsSince(start);
 }
 
-void Renderer::Prepare() {
-    if (preparing_) {
-        prepareCamera_ = prepareItem_ = 0;
-        prepareTargetsMade_ = false;
-        return;
-    }
-    if (!Initialise()) return;
-    if (!prepareTarget_) prepareTarget_ = std::make_shared<RenderTarget>(1, 1, true);
+void Renderer::SortCameras() {
     SortInto(cameras_, GetRenderRegistry().cameras, [](const Camera* camera) { return camera->Depth(); });
-    for (const Camera* camera : cameras_) {
-        TargetsFor(*camera, nullptr);
-        RenderCamera(*camera, &prepareTarget_);
-    }
+}
+
+void Renderer::UnbindAll() {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glBindVertexArray(0);
     glUseProgram(0);
 }
 
-void Renderer::BeginPreparation() {
-    if (!Initialise()) return;
-    if (!prepareTarget_) prepareTarget_ = std::make_shared<RenderTarget>(1, 1, true);
-    preparing_ = true;
+bool Renderer::StartWalk() {
     prepareCamera_ = prepareItem_ = 0;
     prepareTargetsMade_ = false;
+    if (!Initialise()) return false;
+    if (!prepareTarget_) prepareTarget_ = std::make_shared<RenderTarget>(1, 1, true);
+    return true;
+}
+
+void Renderer::Prepare() {
+    // A spread preparation under way starts its walk again: the scene changed under it.
+    if (!StartWalk() || preparing_) return;
+    SortCameras();
+    for (const Camera* camera : cameras_) {
+        TargetsFor(*camera, nullptr);
+        RenderCamera(*camera, &prepareTarget_);
+    }
+    UnbindAll();
+}
+
+void Renderer::BeginPreparation() {
+    if (StartWalk()) preparing_ = true;
 }
 
 bool Renderer::PrepareStep() {

@@ -108,6 +108,11 @@ private:
                              std::size_t first = 0, const Clock::time_point* deadline = nullptr);
     /// One step of a preparation; false once everything is prepared.
     bool PrepareStep();
+    /// The preparation walk back at its first camera, with the renderer and its 1 x 1 picture made; false
+    /// when GL cannot be had.
+    bool StartWalk();
+    void SortCameras();
+    void UnbindAll();
     void RenderOverlays();
     void UploadStream();
     void Draw(const DrawItem& item, const CameraView& view, bool screenSpace);
