@@ -156,10 +156,7 @@ void GhostBehavior::StopGhost() {
 }
 
 GhostBehavior::Shown* GhostBehavior::TakePiece(const std::string& part) {
-    const RoverPart* data = nullptr;
-    for (const auto& candidate : database_->roverParts) {
-        if (candidate && candidate->name == part) data = candidate.get();
-    }
+    const RoverPart* data = database_->FindPart(part);
     if (!data) return nullptr;
     for (const std::unique_ptr<Shown>& shown : kept_) {
         if (!shown->inUse && shown->visuals == data->BuildVisuals() && shown->object) {

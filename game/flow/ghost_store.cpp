@@ -1,6 +1,5 @@
 #include "game/flow/ghost_store.h"
 
-#include <algorithm>
 #include <filesystem>
 
 #include "engine/core/paths.h"
@@ -85,9 +84,7 @@ std::string GhostStore::UnknownPart(const GhostRun& run) const {
     if (!database_) return {};
     for (std::size_t i = 0; i < run.pieces.size(); ++i) {
         const std::string& name = run.pieces[i].part;
-        const bool known = std::any_of(database_->roverParts.begin(), database_->roverParts.end(),
-                                       [&name](const auto& part) { return part && part->name == name; });
-        if (!known) return "pieces[" + std::to_string(i) + "].part: no rover part named \"" + name + "\"";
+        if (!database_->FindPart(name)) return "pieces[" + std::to_string(i) + "].part: no rover part named \"" + name + "\"";
     }
     return {};
 }

@@ -17,6 +17,13 @@ const RoverPart* LevelDatabase::GetPart(int id) const {
     return roverParts[static_cast<std::size_t>(id)].get();
 }
 
+const RoverPart* LevelDatabase::FindPart(std::string_view name) const {
+    for (const auto& part : roverParts) {
+        if (part && part->name == name) return part.get();
+    }
+    return nullptr;
+}
+
 const Prop* LevelDatabase::GetProp(int id) const {
     if (id < 0 || id >= PropAmount()) return nullptr;
     return &prop[static_cast<std::size_t>(id)];

@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/level/level_records.h"
@@ -32,6 +33,8 @@ struct LevelDatabase {
     const Level& GetLevel(int levelNumber) const;
     /// `roverParts[id]`, or nullptr when id is negative or not below PartsAmount().
     const RoverPart* GetPart(int id) const;
+    /// The part kind of this name, or nullptr when the database lists none.
+    const RoverPart* FindPart(std::string_view name) const;
     /// `prop[id]`, or nullptr when id is negative or not below PropAmount().
     const Prop* GetProp(int id) const;
 };

@@ -12,13 +12,6 @@ namespace {
 
 constexpr float LONGEST_RUN = 3600.0f;
 
-const RoverPart* FindPart(const LevelDatabase& levels, std::string_view name) {
-    for (const auto& part : levels.roverParts) {
-        if (part && part->name == name) return part.get();
-    }
-    return nullptr;
-}
-
 bool Contains(const std::vector<int>& numbers, int number) {
     return std::find(numbers.begin(), numbers.end(), number) != numbers.end();
 }
@@ -98,7 +91,7 @@ std::vector<std::string> CheckSolution(const Solution& solution, const Level& le
 
     for (const Placement& placement : solution.placements) {
         const std::string at = placement.part + "@" + std::to_string(placement.snap);
-        const RoverPart* part = FindPart(levels, placement.part);
+        const RoverPart* part = levels.FindPart(placement.part);
         if (!part) {
             problem(at + ": no rover part named \"" + placement.part + "\"");
             continue;
