@@ -13,6 +13,7 @@
 #include "engine/core/object.h"
 #include "engine/ui/rect_transform.h"
 #include "game/flow/level_controller.h"
+#include "game/rover/rover_behavior.h"
 #include "game/rover/slots_controller.h"
 #include "game/rover/snap_point.h"
 #include "game/scene/screen_points.h"
@@ -38,7 +39,7 @@ std::optional<engine::Vec2> Locate(std::string_view what) {
     } else if (what.starts_with("snap:")) {
         const game::RoverBehavior* rover = game::LevelController::Rover();
         const game::SnapPoint* point =
-            rover ? game::FreeSnapPoint(*rover, std::atoi(std::string(what.substr(5)).c_str())) : nullptr;
+            rover ? rover->AvailableSnapPoint(std::atoi(std::string(what.substr(5)).c_str())) : nullptr;
         if (point) return game::OnScreen(point->GetTransform());
     }
     return std::nullopt;

@@ -27,6 +27,13 @@ engine::Vec2 Planar(const engine::Vec3& v) {
 
 }  // namespace
 
+SnapPoint* RoverBehavior::AvailableSnapPoint(int id) const {
+    for (SnapPoint* point : availableSnapPoints) {
+        if (point && point->Id() == id) return point;
+    }
+    return nullptr;
+}
+
 void RoverBehavior::OnCreate() {
     rigidbodyRef = GetComponent<engine::Rigidbody2D>();
     isRunning = false;

@@ -114,6 +114,8 @@ public:
     engine::Vec2 Gravity() const { return gravity; }
     void SetGravity(engine::Vec2 value) { gravity = value; }
     const std::vector<SnapPoint*>& AvailableSnapPoints() const { return availableSnapPoints; }
+    /// The offered snap point numbered `id`, or nullptr when the level does not offer it.
+    SnapPoint* AvailableSnapPoint(int id) const;
     float AirResistanceMult() const { return airResistanceMult; }
     void SetAirResistanceMult(float value) { airResistanceMult = value; }
 

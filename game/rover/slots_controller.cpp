@@ -89,12 +89,10 @@ void SlotsController::KeepAssembly() {
 }
 
 void SlotsController::RestoreAssembly() {
-    const std::vector<SnapPoint*>& available = rover->AvailableSnapPoints();
     for (const KeptPlacement& placement : kept_) {
-        const auto snap = std::find_if(available.begin(), available.end(),
-                                       [&placement](SnapPoint* point) { return point->Id() == placement.snapId; });
-        if (snap == available.end() || placement.part >= partVisuals.size()) continue;
-        PlacePart(*partVisuals[placement.part], **snap);
+        SnapPoint* snap = rover->AvailableSnapPoint(placement.snapId);
+        if (!snap || placement.part >= partVisuals.size()) continue;
+        PlacePart(*partVisuals[placement.part], *snap);
     }
 }
 

@@ -5,8 +5,6 @@
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
-#include "game/rover/rover_behavior.h"
-#include "game/rover/snap_point.h"
 #include "game/view/camera_controller.h"
 
 namespace game {
@@ -36,13 +34,6 @@ engine::Vec2 OnScreen(const engine::RectTransform& rect) {
 engine::Vec2 OnScreen(const engine::Transform& transform) {
     const engine::Vec3 point = CameraController::MainCamera()->WorldToScreenPoint(transform.Position());
     return {point.x, point.y};
-}
-
-SnapPoint* FreeSnapPoint(const RoverBehavior& rover, int id) {
-    for (SnapPoint* point : rover.AvailableSnapPoints()) {
-        if (point && point->Id() == id) return point;
-    }
-    return nullptr;
 }
 
 }  // namespace game

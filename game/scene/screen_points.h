@@ -14,9 +14,6 @@ class Transform;
 
 namespace game {
 
-class RoverBehavior;
-class SnapPoint;
-
 /// The object at `path`: the first segment names an active object anywhere in the current context's
 /// world, each further one a child of the one before; nullptr when any is missing.
 engine::Object* FindByPath(std::string_view path);
@@ -26,8 +23,5 @@ engine::Object* FindByPath(std::string_view path);
 engine::Vec2 OnScreen(const engine::RectTransform& rect);
 /// Where the main camera shows a point of the world.
 engine::Vec2 OnScreen(const engine::Transform& transform);
-
-/// The rover's snap point `id` when no part holds it yet.
-SnapPoint* FreeSnapPoint(const RoverBehavior& rover, int id);
 
 }  // namespace game

@@ -27,10 +27,7 @@ std::vector<std::string> DropParts(const Solution& solution, HeadlessGame& game)
     for (const Placement& placement : solution.placements) {
         std::size_t index = 0;
         while (index < tray.parts.size() && (used[index] || tray.parts[index]->part->name != placement.part)) ++index;
-        SnapPoint* snap = nullptr;
-        for (SnapPoint* point : rover.AvailableSnapPoints()) {
-            if (point && point->Id() == placement.snap) snap = point;
-        }
+        SnapPoint* snap = rover.AvailableSnapPoint(placement.snap);
         if (index == tray.parts.size() || !snap) {
             problems.push_back("the tray has no \"" + placement.part + "\" for snap point " +
                                std::to_string(placement.snap));

@@ -124,7 +124,7 @@ std::vector<std::string> Player::AssembleWhatIsMissing(const std::vector<game::P
     const game::SlotsController& tray = *game::LevelController::GetSlotsController();
     std::vector<game::Placement> placements;
     for (const game::Placement& placement : wanted) {
-        game::SnapPoint* point = game::FreeSnapPoint(*game::LevelController::Rover(), placement.snap);
+        game::SnapPoint* point = game::LevelController::Rover()->AvailableSnapPoint(placement.snap);
         if (!point || !tray.activeSnaps.contains(point)) placements.push_back(placement);
     }
     return Assemble(placements);
@@ -144,7 +144,7 @@ std::vector<std::string> Player::Assemble(const std::vector<game::Placement>& pl
                (used[index] || (index < tray.partVisuals.size() && !tray.partVisuals[index]->ActiveSelf()) ||
                 tray.parts[index]->part->name != placement.part))
             ++index;
-        const game::SnapPoint* point = game::FreeSnapPoint(rover, placement.snap);
+        const game::SnapPoint* point = rover.AvailableSnapPoint(placement.snap);
         if (index == tray.parts.size() || !point) {
             problems.push_back("nothing to drag " + what);
             continue;
