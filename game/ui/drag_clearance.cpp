@@ -1,8 +1,7 @@
 #include "game/ui/drag_clearance.h"
 
-#include <algorithm>
-
 #include "engine/core/context.h"
+#include "game/ui/ui_kit.h"
 
 namespace game {
 
@@ -15,10 +14,7 @@ void DragClearance::OnUpdate() {
     const float target = touch && touch->IsHolding() ? FADED_ALPHA : 1.0f;
     const float step = FADE_SPEED * engine::Context::Current().time.UnscaledDeltaTime();
     for (const engine::Ref<engine::CanvasGroup>& ref : groups) {
-        engine::CanvasGroup* group = ref.Get();
-        if (!group || group->alpha == target) continue;
-        group->SetAlpha(group->alpha < target ? std::min(target, group->alpha + step)
-                                              : std::max(target, group->alpha - step));
+        if (engine::CanvasGroup* group = ref.Get()) ui_kit::FadeToward(*group, target, step);
     }
 }
 

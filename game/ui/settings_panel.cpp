@@ -1,11 +1,10 @@
 #include "game/ui/settings_panel.h"
 
-#include <algorithm>
-
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/ui/canvas_group.h"
 #include "game/ui/button_sound.h"
+#include "game/ui/ui_kit.h"
 #include "game/ui/ui_level_number_text.h"
 
 namespace game {
@@ -57,7 +56,7 @@ void SettingsPanel::OnUpdate() {
     const float goal = isActiveSettingsButton ? LABEL_ALPHA_UNDER_COLUMN : 1.0f;
     const float step = engine::Context::Current().time.UnscaledDeltaTime() * (1.0f - LABEL_ALPHA_UNDER_COLUMN) /
                        LABEL_FADE_SECONDS;
-    label->alpha = label->alpha > goal ? std::max(goal, label->alpha - step) : std::min(goal, label->alpha + step);
+    ui_kit::FadeToward(*label, goal, step);
 }
 
 void SettingsPanel::OnDisable() {

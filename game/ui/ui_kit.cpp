@@ -1,5 +1,7 @@
 #include "game/ui/ui_kit.h"
 
+#include <algorithm>
+
 #include "engine/ui/shadow.h"
 
 namespace game::ui_kit {
@@ -52,6 +54,11 @@ engine::UIImage& IconIn(engine::RectTransform& parent, engine::IconPainter icon,
     auto& image = rect.GetObject().AddComponent<engine::UIImage>(color, false);
     image.SetIcon(icon);
     return image;
+}
+
+void FadeToward(engine::CanvasGroup& group, float goal, float step) {
+    if (group.alpha == goal) return;
+    group.SetAlpha(group.alpha < goal ? std::min(goal, group.alpha + step) : std::max(goal, group.alpha - step));
 }
 
 }  // namespace game::ui_kit

@@ -9,6 +9,7 @@
 #include "engine/core/object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -79,5 +80,8 @@ engine::Button& Button(engine::RectTransform& rect, const Look& look, float radi
 /// A square icon of `size` centred in `parent`.
 engine::UIImage& IconIn(engine::RectTransform& parent, engine::IconPainter icon, float size,
                         engine::Color color = engine::Color::White());
+/// Moves the group's alpha toward `goal` by at most `step`: a fade driven frame by frame, which ends right
+/// whatever interrupts it, since each frame starts from where the group is.
+void FadeToward(engine::CanvasGroup& group, float goal, float step);
 
 }  // namespace game::ui_kit
