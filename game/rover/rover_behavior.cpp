@@ -244,7 +244,7 @@ void RoverBehavior::ResetRover() {
     // The finish glide among them, which would carry the next level's rover back to the old finish.
     Tween::KillTweensOf(GetObject());
     // A reset before the crash's page came (a restart, the home button) drops it.
-    if (gameOverCase_ && gameOverCase_->isActive) gameOverCase_->Kill();
+    KillIfActive(gameOverCase_);
     gameOverCase_.reset();
     isFinished = false;
     rigidbodyRef->SetSimulated(false);

@@ -21,10 +21,6 @@ engine::Camera& MainCamera() {
     return *CameraController::MainCamera();
 }
 
-void KillIfActive(std::shared_ptr<TweenCase>& tween) {
-    if (tween && tween->isActive) tween->Kill();
-}
-
 }  // namespace
 
 engine::Vec3 RayPointAtDepthOffset(const engine::Ray& cameraRay, float depthOffset) {
@@ -209,6 +205,12 @@ void SlotsController::TrackTweenVisuals(engine::Object& pickable) {
 
 bool SlotsController::EveryPointFilled() const {
     return activeSnaps.size() == rover->AvailableSnapPoints().size();
+}
+
+bool SlotsController::ReadyToLaunch() {
+    if (EveryPointFilled()) return true;
+    ShowWhatIsMissing();
+    return false;
 }
 
 void SlotsController::ShowWhatIsMissing() {

@@ -116,6 +116,8 @@ public:
     /// A launch asked for with free points: their markers pulse and the tray panel nudges, showing the
     /// player what is missing. Asked again, the pulses start over.
     void ShowWhatIsMissing();
+    /// What the launch buttons ask: true when every point is filled, else false after ShowWhatIsMissing.
+    bool ReadyToLaunch();
 
     /// Resets the tray for a level: fixed parts are mounted at once, the others get slots and their tray
     /// objects SPAWN_DELAY later. `partsData` must outlive the level (the database's records do). When

@@ -74,7 +74,7 @@ void SnapPoint::Pulse(float peakScale, float upTime, float downTime) {
 }
 
 void SnapPoint::AnimateIndicator(engine::Vec2 target, float duration, TweenCallback::Handler onComplete) {
-    if (spriteSizeCase && spriteSizeCase->isActive) spriteSizeCase->Kill();
+    KillIfActive(spriteSizeCase);
     const engine::Vec2 from = sprite ? sprite->Size() : engine::Vec2(0.0f);
     spriteSizeCase = DOAction<engine::Vec2>(
         [self = engine::Ref<SnapPoint>(this)](const engine::Vec2& start, const engine::Vec2& end, float t) {

@@ -66,7 +66,7 @@ void SpikedWheelsPart::OnButtonReleased() {
 }
 
 void SpikedWheelsPart::MoveSpikes(const engine::Vec3& scale) {
-    if (spikesCase && spikesCase->isActive) spikesCase->Kill();
+    KillIfActive(spikesCase);
     spikesCase = DOScale(spikes->GetTransform(), scale, SPIKES_DURATION);
 }
 
@@ -88,7 +88,7 @@ void SpikedWheelsPart::DriveUpdate() {
 }
 
 void SpikedWheelsPart::OnDisable() {
-    if (spikesCase && spikesCase->isActive) spikesCase->Kill();
+    KillIfActive(spikesCase);
     spikes->GetTransform().SetLocalScale(SPIKES_IN);
     isPressed = false;
 }

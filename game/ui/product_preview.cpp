@@ -38,7 +38,7 @@ void ProductPreview::Init() {
 
 void ProductPreview::ApplyMode() {
     // A show while the hide still shrinks the window: the show wins.
-    if (hideCase_ && hideCase_->isActive) hideCase_->Kill();
+    KillIfActive(hideCase_);
     if (engine::Object* holder = previewHolderTransform.Get()) {
         holder->SetActive(true);
         holder->GetTransform().SetLocalScale(engine::Vec3(1.0f));
@@ -51,7 +51,7 @@ void ProductPreview::ApplyMode() {
 }
 
 void ProductPreview::HidePreviewMode(bool immediately) {
-    if (hideCase_ && hideCase_->isActive) hideCase_->Kill();
+    KillIfActive(hideCase_);
     engine::Object* holder = previewHolderTransform.Get();
     if (immediately || !holder) {
         StopDrawing();

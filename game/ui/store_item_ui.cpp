@@ -47,7 +47,7 @@ void StoreItemUI::OnClick() {
 void StoreItemUI::ShakeLock() {
     engine::RectTransform* badge = lockBadge.Get();
     if (!badge) return;
-    if (shakeCase_ && shakeCase_->isActive) shakeCase_->Kill();
+    KillIfActive(shakeCase_);
     shakeCase_ = DOAction<float>(
         [badgeRef = engine::Ref<engine::RectTransform>(badge)](const float&, const float&, float t) {
             if (engine::RectTransform* shaken = badgeRef.Get()) {

@@ -108,7 +108,7 @@ void UIComplete::MultiplyRewardButton() {
     // A tap on the page once it has started to go (a second finger, the page already left) asks for nothing.
     if (!TakesButtons()) return;
     PlayButtonSound();
-    if (noThanksAppearTween && noThanksAppearTween->isActive) noThanksAppearTween->Kill();
+    KillIfActive(noThanksAppearTween);
     SetMultiplyInteractable(false);
     GameController::Ads().ShowRewardBasedVideo(
         [page = engine::Ref<UIComplete>(this)](bool hasReward) {

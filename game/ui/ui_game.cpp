@@ -138,10 +138,7 @@ void UIGame::PlayButton() {
     PlayButtonSound();
     // Shown once every point held a part, the button stays when one is taken off again.
     SlotsController* tray = LevelController::GetSlotsController();
-    if (tray && !tray->EveryPointFilled()) {
-        tray->ShowWhatIsMissing();
-        return;
-    }
+    if (tray && !tray->ReadyToLaunch()) return;
     LevelController::LaunchVehicle();
 }
 
@@ -159,7 +156,7 @@ void UIGame::MainMenuButton() {
 
 void UIGame::SlidePanel(float y, float duration) {
     // One slide at a time: a launch soon after a reset must not be overwritten by the slide out.
-    if (panelCase_ && panelCase_->isActive) panelCase_->Kill();
+    KillIfActive(panelCase_);
     panelCase_ = DOAnchoredPosition(*buttonsParent, engine::Vec2(0.0f, y), duration);
     panelCase_->SetEasing(Ease::Type::SineOut);
 }

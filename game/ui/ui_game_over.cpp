@@ -21,7 +21,7 @@ auto OnPage(UIGameOver* page, Step step) {
 }
 
 void Kill(std::shared_ptr<TweenCase>& pending) {
-    if (pending && pending->isActive) pending->Kill();
+    KillIfActive(pending);
     pending.reset();
 }
 

@@ -81,7 +81,7 @@ void UIMainMenu::HideImmediately() {
 }
 
 void UIMainMenu::ShowTapToPlay(bool immediately) {
-    if (pendingLoad_ && pendingLoad_->isActive) pendingLoad_->Kill();
+    KillIfActive(pendingLoad_);
     pendingLoad_ = Tween::DelayedCall(TAP_TO_PLAY_LOAD_DELAY, loadLevel_);
     StopPlayButton();
     playButton->SetInteractable(true);
@@ -121,7 +121,7 @@ void UIMainMenu::StopPlayButton() {
 }
 
 void UIMainMenu::Stop(std::shared_ptr<TweenCase>& tween) {
-    if (tween && tween->isActive) tween->Kill();
+    KillIfActive(tween);
     tween.reset();
 }
 
@@ -140,10 +140,7 @@ void UIMainMenu::TapToPlayButton() {
     }
     // A rover with free points would sit on the track with nothing to end its run.
     SlotsController* tray = LevelController::GetSlotsController();
-    if (tray && !tray->EveryPointFilled()) {
-        tray->ShowWhatIsMissing();
-        return;
-    }
+    if (tray && !tray->ReadyToLaunch()) return;
     // Locked until the next presentation: a second tap while the button pops out would launch twice.
     playButton->SetInteractable(false);
     LevelController::LaunchVehicle();

@@ -93,7 +93,7 @@ void UIStore::Show() {
 void UIStore::ShowImmediately() {
     if (!OpenPage()) return;
     OpenElements();
-    if (panelCase_ && panelCase_->isActive) panelCase_->Kill();
+    KillIfActive(panelCase_);
     storeAnimatedPanelRect->anchoredPosition.y = startedStorePanelRectPositionY;
     if (productPreview) productPreview->Init();
 }
@@ -111,7 +111,7 @@ void UIStore::Hide() {
 void UIStore::HideImmediately() {
     if (!ClosePage()) return;
     StopRoulette();
-    if (panelCase_ && panelCase_->isActive) panelCase_->Kill();
+    KillIfActive(panelCase_);
     if (backgroundCanvas) backgroundCanvas->SetEnabled(false);
     if (productPreview) productPreview->HidePreviewMode(true);
 }
@@ -124,7 +124,7 @@ void UIStore::OpenElements() {
 
 void UIStore::SlidePanel(float firstY, float secondY, float firstTime, float secondTime,
                          TweenCallback onDone) {
-    if (panelCase_ && panelCase_->isActive) panelCase_->Kill();
+    KillIfActive(panelCase_);
     engine::RectTransform& panel = *storeAnimatedPanelRect;
     const float x = panel.anchoredPosition.x;
     panelCase_ = DOAnchoredPosition(panel, {x, firstY}, firstTime);
@@ -310,7 +310,7 @@ void UIStore::CloseStoreButton() {
 
 void UIStore::OnDrag(const engine::UiPointerEvent& event) {
     if (isAnimationRunning) return;
-    if (stripCase_ && stripCase_->isActive) stripCase_->Kill();
+    KillIfActive(stripCase_);
     pagesHolderTransform->anchoredPosition =
         pagesHolderLocalPosition + engine::Vec2(-SWIPE_FOLLOW * SwipeTravel(event), 0.0f);
 }
@@ -333,7 +333,7 @@ void UIStore::OnEndDrag(const engine::UiPointerEvent& event) {
         // The new resting place is taken at once, so a drag during the short snap starts from the new page.
         pagesHolderLocalPosition += engine::Vec2(-static_cast<float>(direction) * PageWidth(), 0.0f);
     }
-    if (stripCase_ && stripCase_->isActive) stripCase_->Kill();
+    KillIfActive(stripCase_);
     stripCase_ = DOAnchoredPosition(*pagesHolderTransform, pagesHolderLocalPosition, SWIPE_SNAP_TIME);
 }
 
@@ -356,7 +356,7 @@ void UIStore::HighlightOnly(int tileIndex) {
 void UIStore::StopRoulette() {
     if (rouletteRoutine_) StopRoutine(rouletteRoutine_);
     rouletteRoutine_ = 0;
-    if (rouletteWaitCase_ && rouletteWaitCase_->isActive) rouletteWaitCase_->Kill();
+    KillIfActive(rouletteWaitCase_);
     if (!isAnimationRunning) {
         highlightedTile_ = -1;
         return;

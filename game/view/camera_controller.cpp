@@ -75,7 +75,7 @@ void CameraController::SetOffset(float value) {
 
 void CameraController::DoOffset(float value, float duration) {
     std::shared_ptr<TweenCaseFloat>& running = offsetCase.Get();
-    if (running && running->isActive) running->Kill();
+    KillIfActive(running);
     running = Tween::DoFloat(offsetMultiplier, value, duration, [](float zoom) { offsetMultiplier = zoom; });
 }
 

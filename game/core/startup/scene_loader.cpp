@@ -157,7 +157,7 @@ void SceneLoader::OnUpdate() {
 }
 
 void SceneLoader::Stop(std::shared_ptr<TweenCase>& fade) {
-    if (fade && fade->isActive) fade->Kill();
+    KillIfActive(fade);
     fade.reset();
 }
 

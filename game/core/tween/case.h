@@ -141,4 +141,10 @@ std::shared_ptr<Case> StartCase(std::shared_ptr<Case> tween, float time, bool un
     return tween;
 }
 
+/// Kills `tween` while it runs; a handle to nothing or to a case already ended is left as it is.
+template <typename Case>
+void KillIfActive(const std::shared_ptr<Case>& tween) {
+    if (tween && tween->isActive) tween->Kill();
+}
+
 }  // namespace game
