@@ -107,7 +107,7 @@ void SlotsController::RestInSlot(engine::Object& visuals, int index) {
     engine::Transform& transform = visuals.GetTransform();
     transform.SetPosition(position);
     transform.SetRotation(FacingAwayFromCamera(position));
-    transform.SetLocalScale(engine::Vec3(RestScale(index)));
+    transform.SetLocalScale(engine::Vec3(RestScale(index, position)));
     restPositions_[static_cast<std::size_t>(index)] = position;
 }
 
@@ -172,9 +172,8 @@ engine::Vec3 SlotsController::GetPositionInSlot(int slotId) const {
     return RayPointAtDepthOffset(MainCamera().ViewportPointToRay(centre), TRAY_DEPTH_OFFSET);
 }
 
-float SlotsController::RestScale(int slotId) const {
+float SlotsController::RestScale(int slotId, const engine::Vec3& rest) const {
     const engine::Camera& camera = MainCamera();
-    const engine::Vec3 rest = GetPositionInSlot(slotId);
     const engine::Quat turn = FacingAwayFromCamera(rest);
     const engine::Vec2 centre(camera.WorldToViewportPoint(rest));
     // How far the models reach from the centre at scale 1, left and down, and right and up (viewport units).
@@ -279,7 +278,7 @@ void SlotsController::ReturnToSlots(engine::Object& pickable) {
     const engine::Vec3 target = GetPositionInSlot(index);
     restPositions_[static_cast<std::size_t>(index)] = target;
     moveCase = DOMove(transform, target, RETURN_DURATION)->SetEasing(Ease::Type::SineInOut);
-    scaleCase = DOScale(transform, RestScale(index), RETURN_DURATION)->SetEasing(Ease::Type::SineInOut);
+    scaleCase = DOScale(transform, RestScale(index, target), RETURN_DURATION)->SetEasing(Ease::Type::SineInOut);
     rotationCase =
         DORotate(transform, FacingAwayFromCamera(target), RETURN_DURATION)->SetEasing(Ease::Type::SineInOut);
     ResetAvailableSnaps();

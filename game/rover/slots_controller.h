@@ -147,8 +147,8 @@ public:
     engine::Vec3 GetPositionInSlot(int slotId) const;
     /// The scale at which the tray object of slot `slotId` rests: what the camera shows of its models, on
     /// each side of its centre, stays within SLOT_FILL of the slot, so a tray of many small slots holds its
-    /// parts apart.
-    float RestScale(int slotId) const;
+    /// parts apart. `rest` is the slot's point in the world (GetPositionInSlot).
+    float RestScale(int slotId, const engine::Vec3& rest) const;
     /// A dragged tray object is over `snap`: it turns green, and a part mounted there hides as a preview.
     void ActivateSnap(SnapPoint& snap);
     /// The drag left `snap`: back to red, and a part mounted there shows again.

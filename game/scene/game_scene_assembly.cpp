@@ -80,14 +80,14 @@ void AddFloor(engine::Object& room, const look::RoomLayout& layout, RoverBehavio
     engine::Transform* floor = room.GetTransform().Find(look::FLOOR_TRIGGER_CHILD);
     if (!floor) return;
     floor->GetObject().SetLayer(static_cast<int>(PhysicsLayer::Floor));
+    const engine::Vec2 size = look::FloorTriggerSize(layout);
     auto& trigger = floor->GetObject().AddComponent<engine::BoxCollider2D>();
-    trigger.SetSize(look::FloorTriggerSize(layout));
+    trigger.SetSize(size);
     trigger.SetTrigger(true);
     // The boards under the trigger catch what a crash throws about, so the break-apart stays in sight
     // instead of falling through the floor. Only once the rover has crashed: a running rover caught on
     // them could rest with its body above the trigger and never crash.
     engine::Object* boards = engine::Object::Create("Floor Boards", &room);
-    const engine::Vec2 size = look::FloorTriggerSize(layout);
     boards->GetTransform().SetLocalPosition(floor->LocalPosition() - engine::Vec3(0.0f, size.y, 0.0f));
     auto& catcher = boards->AddComponent<WreckCatcher>();
     catcher.boards = &boards->AddComponent<engine::BoxCollider2D>();
